@@ -1,0 +1,78 @@
+// The machine underneath the game: video memory, pointer, keyboard test,
+// tone generator, clock. One implementation is linked into each program
+// (desktop window, scripted headless run, later the browser). Nothing here
+// may name a host library type.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace host {
+
+constexpr int ScreenWidth = 640;
+constexpr int ScreenHeight = 480;
+constexpr int TextColumns = 80;
+constexpr int TextRows = 25;
+
+// One cell of the 80 x 25 text screen.
+struct TextCell {
+  unsigned char Char = ' ';
+  unsigned char Colour = 7;  // foreground 0..15
+  bool Blink = false;
+};
+
+// What the display shows. The graphics kernel and the text screen write
+// here and bump Version; a host shows the picture again whenever Version
+// has moved since it last looked.
+struct VideoMemory {
+  bool GraphicsMode = false;
+  uint8_t Pixel[ScreenHeight][ScreenWidth] = {};  // palette index 0..15
+  uint8_t ShownAs[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  TextCell Text[TextRows][TextColumns];
+  unsigned Version = 0;
+};
+
+VideoMemory& Video();
+
+// The standard VGA palette as 0xRRGGBB.
+extern const uint32_t VgaPalette[16];
+
+// The colour (0xRRGGBB) of the displayed picture at (x, y): the graphics
+// frame through ShownAs, or the rendered text screen. Shared by every host
+// so that screenshots and windows agree.
+void RenderPicture(uint32_t* rgb /* ScreenWidth * ScreenHeight */, unsigned blinkPhaseMs);
+
+// Hardware present at start. Asked before graphics start.
+bool MousePresent();
+bool VgaPresent();
+
+// Graphics mode on (the window appears) and off (back to the text screen).
+// EnterGraphics returns false with the host's reason when it cannot show
+// a picture.
+bool EnterGraphics(std::string& reason);
+void LeaveGraphics();
+
+// Pointer. Each call is one poll of the driver: it pumps the host's
+// events, shows the picture if it changed and may sleep a little, so that
+// a waiting loop does not spin. A press that began and ended between two
+// polls still reads as down at the next PointerButtons, and PointerPosition
+// reads the place of that press until then.
+void PointerPosition(int& x, int& y);
+void PointerButtons(bool& left, bool& right, bool& middle);
+void ShowPointer(bool shown);
+
+// Keyboard: a key is waiting (never read).
+bool KeyWaiting();
+
+// Tone generator: a square wave of hz until ToneOff or the next ToneOn.
+void ToneOn(int hz);
+void ToneOff();
+
+// Milliseconds since start; Delay blocks (pumping events, not spinning).
+uint32_t Millis();
+void Delay(uint32_t ms);
+
+// A value from the clock, to seed the random generator.
+uint32_t ClockSeed();
+
+}  // namespace host

@@ -1,0 +1,129 @@
+#include "game/game_loop.h"
+
+#include <cmath>
+
+#include "game/click.h"
+#include "game/program.h"
+#include "shell/startup.h"
+#include "ui/graph.h"
+#include "ui/layout.h"
+#include "ui/stones.h"
+#include "ui/widgets.h"
+
+namespace {
+
+void CopyBoardIntoSnapshots(GameState& game) {
+  game.Player1Snapshot.Board = Board;
+  game.Player2Snapshot.Board = Board;
+}
+
+void FreshBoard(GameState& game) {
+  ResetGameState(game);
+  ClearBoard();
+  NumberPoints();
+}
+
+void BoardOnlyRedraw(const GameState& game) {
+  DrawBoard();
+  ClearMessageBox(7);
+  DrawCommandPanel(7, 0);
+  if (game.PairCaptures) ShowPairsLost();
+}
+
+}  // namespace
+
+int TieLimit() { return static_cast<int>(std::floor(BoardSize * BoardSize * 0.95 / 2 + 0.5)); }
+
+void SaveStrips(SavedStrips& saved) {
+  for (int i = 0; i < 4; ++i) {
+    const int top = 80 + 100 * i;
+    saved.Strip[i].assign(ImageSize(30, top, 610, top + 99), 0);
+    GetImage(30, top, 610, top + 99, saved.Strip[i].data());
+  }
+}
+
+void RestoreStrips(SavedStrips& saved) {
+  for (int i = 0; i < 4; ++i) {
+    PutImage(30, 80 + 100 * i, saved.Strip[i].data(), NormalPut);
+    saved.Strip[i].clear();
+    saved.Strip[i].shrink_to_fit();
+  }
+}
+
+void FullNewGame(GameState& game) {
+  // The Setup dialog comes first here once it exists.
+  FreshBoard(game);
+  ClearViewPort();
+  DrawLogo();
+  DrawBoard();
+  DrawPanel();
+  ClearMessageBox(7);
+  DrawCommandPanel(7, 0);
+  if (game.PairCaptures) ShowPairsLost();
+  ShowTurn(' ');
+  CopyBoardIntoSnapshots(game);
+}
+
+void NewGame(GameState& game) {
+  if (game.NewSetupRequested) {
+    FullNewGame(game);
+    return;
+  }
+  FreshBoard(game);
+  BoardOnlyRedraw(game);
+  CopyBoardIntoSnapshots(game);
+}
+
+void NewGameWithSetup(GameState& game) {
+  SavedStrips saved;
+  SaveStrips(saved);
+  // The Setup dialog is shown over the saved strips here once it exists.
+  RestoreStrips(saved);
+  FreshBoard(game);
+  BoardOnlyRedraw(game);
+  CopyBoardIntoSnapshots(game);
+  game.NewSetupRequested = false;
+}
+
+void GameLoop() {
+  static GameState game;  // large: two whole boards
+  StartGraphics();
+
+  game.NewSetupRequested = true;
+  game.Handicap = 0;
+  game.ForksLegal = false;
+  game.PairCaptures = true;
+  BoardSize = 12;
+  BeepsOn = true;
+  game.MusicOn = false;
+  game.Player1Colour = GreenStone;
+  game.Player2Colour = YellowStone;
+  game.VsComputer = true;
+  game.LogicLevel = 3;
+  game.QuitRequested = false;
+
+  MakeMarkerImage(game.MarkerImage);
+
+  FullNewGame(game);
+  game.NewSetupRequested = false;
+
+  while (!game.QuitRequested) {
+    game.HandicapPhase = false;
+    game.Player1ToMove = true;
+    ShowTurn(game.Player1Colour);
+    do {
+      HandleClick(game);
+      ++game.TurnCount;
+      if (game.TurnCount > TieLimit()) game.TieCheckDue = true;
+    } while (!game.NewGameRequested && !game.GameWon && !game.GameTied && !game.QuitRequested &&
+             !game.NewSetupRequested);
+    if (game.NewSetupRequested) NewGameWithSetup(game);
+    else if (!game.QuitRequested) NewGame(game);
+  }
+  CloseGraph();
+}
+
+int QuorvelMain() {
+  GameLoop();
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "ui/stones.h"
+
+#include "host/host.h"
+#include "ui/graph.h"
+#include "ui/layout.h"
+
+int StoneRadius() { return 7 * CellPitch() / 15; }
+
+void DrawStone(int row, int col, int colour) {
+  int x, y;
+  PointToPixel(row, col, x, y);
+  const int r = StoneRadius();
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(0);
+  SetFillStyle(SolidFill, 0);
+  FillEllipse(x + 1, y + 1, r, r);
+  SetColor(colour);
+  SetFillStyle(SolidFill, colour);
+  FillEllipse(x - 1, y - 1, r, r);
+}
+
+void PlaceStone(int row, int col, int colour) {
+  for (int flash = 0; flash < 5; ++flash) {
+    DrawStone(row, col, 0);
+    host::Delay(75);
+    DrawStone(row, col, colour);
+  }
+}
+
+void ErasePoint(int row, int col) {
+  int x, y;
+  PointToPixel(row, col, x, y);
+  const int h = CellPitch() / 2, n = BoardSize;
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(7);
+  SetFillStyle(SolidFill, 7);
+  Bar(x - h, y - h, x + h, y + h);
+  SetColor(4);
+  Line(x - h, y, x + h, y);
+  Line(x, y - h, x, y + h);
+
+  auto blue = [](int x1, int y1, int x2, int y2) {
+    SetFillStyle(SolidFill, 1);
+    Bar(x1, y1, x2, y2);
+  };
+  auto black = [](int x1, int y1, int x2, int y2) {
+    SetFillStyle(SolidFill, 0);
+    Bar(x1, y1, x2, y2);
+  };
+  if (col == 1) {
+    blue(x - h, y - h, x - 1, y + h);
+    if (row == 1) {
+      blue(x, y - h, x + h, y - 1);
+    } else if (row == n) {
+      blue(x, y + 1, x + h, y + h);
+      black(x + 3, y + 1, x + h, y + 5);
+    }
+  } else if (col == n) {
+    blue(x + 1, y - h, x + h, y + h);
+    if (row == 1) {
+      blue(x - h, y - h, x, y - 1);
+      black(x + 1, y + 3, x + 5, y + h);
+    } else if (row == n) {
+      blue(x - h, y + 1, x, y + h);
+      black(x + 1, y - h, x + 5, y);
+      black(x - h, y + 1, x + 5, y + 5);
+    } else {
+      black(x + 1, y - h, x + 5, y + h);
+    }
+  } else if (row == 1) {
+    blue(x - h, y - h, x + h, y - 1);
+  } else if (row == n) {
+    blue(x - h, y + 1, x + h, y + h);
+    black(x - h, y + 1, x + h, y + 5);
+  }
+}
+
+void MakeMarkerImage(ScreenImage& marker) {
+  // Drawn with the kernel's start values on the black start screen.
+  FillEllipse(100, 100, 3, 3);
+  marker.assign(ImageSize(97, 97, 103, 103), 0);
+  GetImage(97, 97, 103, 103, marker.data());
+  PutImage(97, 97, marker.data(), XORPut);
+}
+
+void ToggleMarker(int row, int col, const ScreenImage& marker) {
+  if (marker.empty()) return;
+  const int p = CellPitch();
+  PutImage(col * p - 3, row * p - 3, marker.data(), XORPut);
+}

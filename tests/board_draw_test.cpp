@@ -1,0 +1,160 @@
+// The board on the screen: layout by size, stones, erasing, the dot.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "game/board.h"
+#include "tests/test_support.h"
+#include "ui/layout.h"
+#include "ui/stones.h"
+
+namespace {
+
+using Frame = std::vector<uint8_t>;
+
+Frame Grab() {
+  const auto& px = host::Video().Pixel;
+  return Frame(&px[0][0], &px[0][0] + sizeof px);
+}
+
+// The first differing pixel inside the board area, as "x,y", or "".
+std::string FirstDifference(const Frame& a, const Frame& b) {
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 481; ++x)
+      if (a[y * 640 + x] != b[y * 640 + x])
+        return std::to_string(x) + "," + std::to_string(y) + " was " + std::to_string(a[y * 640 + x]) + " now " +
+               std::to_string(b[y * 640 + x]);
+  return "";
+}
+
+void FreshScreen(int size) {
+  StartTestGraphics();
+  BoardSize = static_cast<int16_t>(size);
+  ClearBoard();
+  NumberPoints();
+  DrawBoard();
+}
+
+TEST(BoardDrawing, LayoutForEverySize) {
+  for (int n = 9; n <= 19; ++n) {
+    FreshScreen(n);
+    const int p = CellPitch(), edge = n * p;
+    SCOPED_TRACE(n);
+    // Blue margin, red frame at the board's outer edge.
+    EXPECT_EQ(PixelAt(p / 2, p / 2), 1);
+    EXPECT_EQ(PixelAt(0, 240), 4);
+    EXPECT_EQ(PixelAt(479, 240), 4);
+    EXPECT_EQ(PixelAt(240, 0), 4);
+    EXPECT_EQ(PixelAt(240, 479), 4);
+    // Grid lines in red from p to n*p, light grey between them.
+    for (int k = 1; k <= n; ++k) {
+      EXPECT_EQ(PixelAt(k * p, p + 1), 4);
+      EXPECT_EQ(PixelAt(p + 1, k * p), 4);
+    }
+    EXPECT_EQ(PixelAt(p + p / 2, p + p / 2), 7);
+    EXPECT_EQ(PixelAt(edge - 1, edge - 1), 7);
+    EXPECT_EQ(PixelAt(p - 1, p + 5), 1);
+    // The shadow: 5 pixels right of and below the grid square, offset 3.
+    EXPECT_EQ(PixelAt(edge + 1, p + 3), 0);
+    EXPECT_EQ(PixelAt(edge + 5, edge + 5), 0);
+    EXPECT_EQ(PixelAt(edge + 6, edge), 1);
+    EXPECT_EQ(PixelAt(edge + 1, p + 2), 1);
+    EXPECT_EQ(PixelAt(p + 3, edge + 1), 0);
+    EXPECT_EQ(PixelAt(p + 2, edge + 1), 1);
+    EXPECT_EQ(PixelAt(edge, edge + 6), 1);
+  }
+}
+
+TEST(BoardDrawing, SizeTenIsNotCentred) {
+  FreshScreen(10);
+  EXPECT_EQ(PixelAt(43, 100), 4);
+  EXPECT_EQ(PixelAt(430, 100), 4);
+  EXPECT_EQ(PixelAt(42, 100), 1);
+  EXPECT_EQ(PixelAt(436, 100), 1);  // 50 pixels of margin on the right
+}
+
+TEST(BoardDrawing, StonesSitOnePixelUpLeftWithAShadowCrescent) {
+  FreshScreen(12);
+  DrawStone(5, 5, 14);
+  const int x = 180, y = 180, r = 16;
+  EXPECT_EQ(PixelAt(x, y), 14);
+  EXPECT_EQ(PixelAt(x - 1 - r, y - 1), 14);
+  EXPECT_EQ(PixelAt(x - 2 - r, y - 1), 7);
+  EXPECT_EQ(PixelAt(x + 1 + r, y + 1), 0);  // the crescent at the lower right
+  EXPECT_EQ(PixelAt(x + 2 + r, y + 1), 7);
+  EXPECT_EQ(PixelAt(x - 1, y - 1 - r), 14);
+}
+
+TEST(BoardDrawing, DrawBoardDrawsTheStonesOfTheBoard) {
+  FreshScreen(9);
+  Board(2, 3).Kind = GreenStone;
+  Board(9, 9).Kind = YellowStone;
+  DrawBoard();
+  EXPECT_EQ(PixelAt(3 * 48, 2 * 48), 2);
+  EXPECT_EQ(PixelAt(9 * 48, 9 * 48), 14);
+  EXPECT_EQ(PixelAt(5 * 48 + 3, 5 * 48 + 3), 7);
+}
+
+TEST(BoardDrawing, PlaceStoneFlashesAndEndsInColour) {
+  FreshScreen(12);
+  const uint32_t start = host::Millis();
+  PlaceStone(3, 4, 2);
+  EXPECT_EQ(host::Millis() - start, 375u);
+  EXPECT_EQ(PixelAt(4 * 36, 3 * 36), 2);
+}
+
+TEST(BoardDrawing, ErasingEdgeAndCornerPointsRestoresAFreshBoard) {
+  for (int n : {9, 10, 19}) {
+    FreshScreen(n);
+    const Frame fresh = Grab();
+    std::vector<std::pair<int, int>> points;
+    for (int k = 1; k <= n; ++k) {
+      points.push_back({1, k});
+      points.push_back({n, k});
+      points.push_back({k, 1});
+      points.push_back({k, n});
+    }
+    points.push_back({n / 2, n / 2});
+    for (auto [r, c] : points) {
+      for (int colour : {2, 14}) {
+        DrawStone(r, c, colour);
+        ErasePoint(r, c);
+        ASSERT_EQ(FirstDifference(fresh, Grab()), "") << "size " << n << " point " << r << "," << c;
+      }
+    }
+  }
+}
+
+TEST(BoardDrawing, MarkerDotShowsInXorColoursAndToggleRestores) {
+  StartTestGraphics();
+  ScreenImage marker;
+  MakeMarkerImage(marker);
+  // The making leaves the screen as black as it found it.
+  for (int y = 90; y < 110; ++y)
+    for (int x = 90; x < 110; ++x) ASSERT_EQ(PixelAt(x, y), 0);
+  ASSERT_EQ(marker.size(), ImageSize(97, 97, 103, 103));
+
+  BoardSize = 12;
+  ClearBoard();
+  NumberPoints();
+  DrawBoard();
+  DrawStone(2, 2, 2);
+  DrawStone(4, 4, 14);
+  const Frame before = Grab();
+  struct Case {
+    int Row, Col, Dot;
+  } cases[] = {{2, 2, 13}, {4, 4, 1}, {6, 7, 8}};
+  for (const Case& c : cases) {
+    const int x = c.Col * 36, y = c.Row * 36;
+    ToggleMarker(c.Row, c.Col, marker);
+    EXPECT_EQ(PixelAt(x - 1, y - 1), c.Dot) << c.Row << "," << c.Col;
+    // The disc reaches three pixels out; the image's corners are black.
+    EXPECT_EQ(PixelAt(x + 3, y), before[y * 640 + x + 3] ^ 15);
+    EXPECT_EQ(PixelAt(x - 3, y - 3), before[(y - 3) * 640 + x - 3]);
+    ToggleMarker(c.Row, c.Col, marker);
+    ASSERT_EQ(FirstDifference(before, Grab()), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "tests/test_support.h"
+
+#include "ui/graph_state.h"
+
+void StartTestGraphics() {
+  GraphState& g = Graph();
+  g = GraphState{};
+  RegisterBGIdriver(VgaDriverImage);
+  for (int font : {GothicFont, SansSerifFont, SmallFont, TriplexFont}) RegisterBGIfont(StrokedFontImage(font));
+  int driver = VGA, mode = VGAHi;
+  InitGraph(driver, mode, "");
+  GraphResult();
+  SetBkColor(0);
+  ClearViewPort();
+}
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "host/png/png_file.h"
+
+std::string TestPath(const std::string& name) { return std::string(QUORVEL_TEST_TMP) + "/" + name; }
+
+int RunQuorvelScript(const std::string& name, const std::string& script, const std::string& options,
+                     std::string* output) {
+  const std::string path = TestPath(name + ".script");
+  std::ofstream(path) << script;
+  const std::string command = std::string(QUORVEL_SCRIPT_TOOL) + " " + options + " " + path + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  std::string text;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+  const int status = pclose(pipe);
+  if (output != nullptr) *output = text;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ReadShot(const std::string& path, Shot& shot) {
+  int w = 0, h = 0;
+  std::string error;
+  return png::ReadRgb(path, shot.Rgb, w, h, error) && w == 640 && h == 480;
+}

@@ -1,0 +1,29 @@
+// Shared set-up for tests that draw: a started kernel on a black screen
+// with the start values in force.
+#pragma once
+
+#include "host/host.h"
+#include "ui/graph.h"
+
+void StartTestGraphics();
+
+// The palette index at (x, y) of the frame.
+inline int PixelAt(int x, int y) { return host::Video().Pixel[y][x]; }
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Runs the quorvel-script tool on the script text; gives its exit code and
+// what it printed on standard output.
+int RunQuorvelScript(const std::string& name, const std::string& script, const std::string& options = "",
+                     std::string* output = nullptr);
+// A scratch file path for this test run.
+std::string TestPath(const std::string& name);
+
+// A screenshot as 0xRRGGBB pixels, 640 x 480.
+struct Shot {
+  std::vector<uint32_t> Rgb;
+  uint32_t At(int x, int y) const { return Rgb[y * 640 + x]; }
+};
+bool ReadShot(const std::string& path, Shot& shot);

@@ -70,7 +70,7 @@ void DrawLogo() {
 
   SetColor(1);
   SetTextStyle(SansSerifFont, HorizDir, 1);
-  OutTextXY(560, 85, "Free Software");
+  OutTextXY(560, 85, "Quorvel Team");
   OutTextXY(560, 100, "2026");
   SetLineStyle(SolidLn, 0, NormWidth);
   Circle(497, 100, 8);

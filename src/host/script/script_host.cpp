@@ -1,0 +1,340 @@
+#include "host/script/script_host.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+
+#include "host/host.h"
+#include "host/png/png_file.h"
+
+namespace script {
+
+namespace {
+
+enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn };
+
+struct Event {
+  uint64_t Time;
+  Kind What;
+  int X = 0, Y = 0;
+};
+
+struct PendingShot {
+  uint64_t Time;
+  std::string File;
+  int Line;
+};
+
+struct State {
+  // Atomic only so that the watchdog may read them; the game is the one
+  // thread that writes.
+  std::atomic<uint64_t> Clock{0};
+  std::atomic<uint64_t> Activity{0};
+
+  std::vector<Event> Events;
+  size_t NextEvent = 0;
+  std::vector<PendingShot> Shots;
+  size_t NextShot = 0;
+  bool Running = false;  // a script is loaded and has not run out
+  uint64_t End = 0;
+  Ending Mode = Ending::Never;
+  int Failed = 0;
+
+  bool Mouse = true, Vga = true;
+  int X = 0, Y = 0;
+  bool Left = false, Right = false, Key = false;
+  // A press not yet read by PointerButtons, and where it began.
+  bool LeftPress = false, RightPress = false;
+  int PressX = 0, PressY = 0;
+  bool Shown = false;
+
+  std::mutex ToneLock;
+  std::vector<Tone> Done;
+  bool Sounding = false;
+  Tone Current;
+};
+
+// Never destroyed: the watchdog and exit handlers may still look at it.
+State& S() {
+  static State* state = new State;
+  return *state;
+}
+
+void Apply(const Event& e) {
+  State& s = S();
+  switch (e.What) {
+    case Kind::Move:
+      s.X = e.X;
+      s.Y = e.Y;
+      break;
+    case Kind::LeftDown:
+    case Kind::RightDown:
+      if (!s.LeftPress && !s.RightPress) {
+        s.PressX = s.X;
+        s.PressY = s.Y;
+      }
+      (e.What == Kind::LeftDown ? s.Left : s.Right) = true;
+      (e.What == Kind::LeftDown ? s.LeftPress : s.RightPress) = true;
+      break;
+    case Kind::LeftUp:
+      s.Left = false;
+      break;
+    case Kind::RightUp:
+      s.Right = false;
+      break;
+    case Kind::KeyOn:
+      s.Key = true;
+      break;
+  }
+}
+
+void TakeShot(const PendingShot& shot) {
+  std::vector<uint32_t> rgb(host::ScreenWidth * host::ScreenHeight);
+  host::RenderPicture(rgb.data(), static_cast<unsigned>(shot.Time));
+  std::string error;
+  if (!png::WriteRgb(shot.File, rgb.data(), host::ScreenWidth, host::ScreenHeight, error)) {
+    std::fprintf(stderr, "quorvel-script: line %d: shot not written: %s\n", shot.Line, error.c_str());
+    ++S().Failed;
+  }
+}
+
+// The clock moves on; the shots it passes see the screen as it was.
+void Advance(uint64_t ms) {
+  State& s = S();
+  const uint64_t target = s.Clock + ms;
+  while (s.NextShot < s.Shots.size() && s.Shots[s.NextShot].Time < target) TakeShot(s.Shots[s.NextShot++]);
+  s.Clock = target;
+}
+
+// Every poll and Delay starts here.
+void Begin() {
+  State& s = S();
+  ++s.Activity;
+  if (!s.Running || s.Clock <= s.End) return;
+  s.Running = false;
+  switch (s.Mode) {
+    case Ending::Never:
+      return;
+    case Ending::Exit:
+      TakePendingShots();
+      std::exit(s.Failed ? 4 : 0);
+    case Ending::Throw:
+      throw ScriptEnded{};
+  }
+}
+
+// One poll: the input as of now, then a millisecond.
+void Poll() {
+  Begin();
+  State& s = S();
+  while (s.NextEvent < s.Events.size() && s.Events[s.NextEvent].Time <= s.Clock) Apply(s.Events[s.NextEvent++]);
+}
+
+void CloseTone(State& s) {
+  if (!s.Sounding) return;
+  s.Current.Duration = s.Clock - s.Current.Start;
+  s.Done.push_back(s.Current);
+  s.Sounding = false;
+}
+
+}  // namespace
+
+void Reset(uint64_t clock) {
+  State& s = S();
+  s.Clock = clock;
+  s.Events.clear();
+  s.NextEvent = 0;
+  s.Shots.clear();
+  s.NextShot = 0;
+  s.Running = false;
+  s.End = clock;
+  s.Mode = Ending::Never;
+  s.Failed = 0;
+  s.Mouse = s.Vga = true;
+  s.X = s.Y = 0;
+  s.Left = s.Right = s.Key = false;
+  s.LeftPress = s.RightPress = false;
+  s.PressX = s.PressY = 0;
+  s.Shown = false;
+  std::lock_guard<std::mutex> lock(s.ToneLock);
+  s.Done.clear();
+  s.Sounding = false;
+}
+
+void Load(const Script& script) {
+  State& s = S();
+  s.Events.clear();
+  s.NextEvent = 0;
+  s.Shots.clear();
+  s.NextShot = 0;
+  uint64_t t = s.Clock;
+  for (const Command& c : script) {
+    switch (c.What) {
+      case Op::Click:
+      case Op::Hold:
+        s.Events.push_back({t, Kind::Move, c.X, c.Y});
+        s.Events.push_back({t, Kind::LeftDown});
+        s.Events.push_back({t + c.Ms, Kind::LeftUp});
+        t += c.Ms;
+        break;
+      case Op::Move:
+        s.Events.push_back({t, Kind::Move, c.X, c.Y});
+        break;
+      case Op::Right:
+        s.Events.push_back({t, Kind::RightDown});
+        s.Events.push_back({t + c.Ms, Kind::RightUp});
+        t += c.Ms;
+        break;
+      case Op::Key:
+        s.Events.push_back({t, Kind::KeyOn});
+        break;
+      case Op::Wait:
+        t += c.Ms;
+        break;
+      case Op::Shot:
+        s.Shots.push_back({t, c.File, c.Line});
+        break;
+    }
+  }
+  s.End = t;
+  s.Running = true;
+}
+
+bool LoadText(const std::string& text, std::string& error) {
+  Script script;
+  if (!Parse(text, script, error)) return false;
+  Load(script);
+  return true;
+}
+
+void SetEnding(Ending ending) { S().Mode = ending; }
+uint64_t ScriptEnd() { return S().End; }
+
+void SetHardware(bool mouse, bool vga) {
+  S().Mouse = mouse;
+  S().Vga = vga;
+}
+
+void SetPointer(int x, int y, bool left, bool right) {
+  Apply({0, Kind::Move, x, y});
+  Apply({0, left ? Kind::LeftDown : Kind::LeftUp});
+  Apply({0, right ? Kind::RightDown : Kind::RightUp});
+}
+
+void SetKey(bool waiting) { S().Key = waiting; }
+
+uint64_t Clock() { return S().Clock; }
+bool PointerShown() { return S().Shown; }
+
+std::vector<Tone> Tones() {
+  State& s = S();
+  std::lock_guard<std::mutex> lock(s.ToneLock);
+  std::vector<Tone> tones = s.Done;
+  if (s.Sounding) {
+    Tone now = s.Current;
+    now.Duration = s.Clock - now.Start;
+    tones.push_back(now);
+  }
+  return tones;
+}
+
+bool WriteTones(const std::string& path) {
+  std::ofstream out(path);
+  for (const Tone& t : Tones()) out << t.Start << ' ' << t.Hz << ' ' << t.Duration << '\n';
+  out.close();
+  return static_cast<bool>(out);
+}
+
+std::vector<uint32_t> Picture() {
+  std::vector<uint32_t> rgb(host::ScreenWidth * host::ScreenHeight);
+  host::RenderPicture(rgb.data(), static_cast<unsigned>(S().Clock));
+  return rgb;
+}
+
+bool Shot(const std::string& path, std::string& error) {
+  const std::vector<uint32_t> rgb = Picture();
+  return png::WriteRgb(path, rgb.data(), host::ScreenWidth, host::ScreenHeight, error);
+}
+
+void TakePendingShots() {
+  State& s = S();
+  while (s.NextShot < s.Shots.size()) TakeShot(s.Shots[s.NextShot++]);
+}
+
+int FailedShots() { return S().Failed; }
+uint64_t Activity() { return S().Activity; }
+
+}  // namespace script
+
+namespace host {
+
+using script::S;
+
+bool MousePresent() { return S().Mouse; }
+bool VgaPresent() { return S().Vga; }
+
+bool EnterGraphics(std::string&) {
+  Video().GraphicsMode = true;
+  ++Video().Version;
+  return true;
+}
+
+void LeaveGraphics() {
+  Video().GraphicsMode = false;
+  ++Video().Version;
+}
+
+void PointerPosition(int& x, int& y) {
+  script::Poll();
+  const script::State& s = S();
+  const bool pressed = s.LeftPress || s.RightPress;
+  x = !s.Mouse ? 0 : pressed ? s.PressX : s.X;
+  y = !s.Mouse ? 0 : pressed ? s.PressY : s.Y;
+  script::Advance(1);
+}
+
+void PointerButtons(bool& left, bool& right, bool& middle) {
+  script::Poll();
+  script::State& s = S();
+  left = s.Mouse && (s.Left || s.LeftPress);
+  right = s.Mouse && (s.Right || s.RightPress);
+  middle = false;
+  s.LeftPress = s.RightPress = false;
+  script::Advance(1);
+}
+
+void ShowPointer(bool shown) { S().Shown = shown; }
+
+bool KeyWaiting() {
+  script::Poll();
+  const bool waiting = S().Key;
+  script::Advance(1);
+  return waiting;
+}
+
+void ToneOn(int hz) {
+  script::State& s = S();
+  std::lock_guard<std::mutex> lock(s.ToneLock);
+  script::CloseTone(s);
+  s.Current = {s.Clock, hz, 0};
+  s.Sounding = true;
+}
+
+void ToneOff() {
+  script::State& s = S();
+  std::lock_guard<std::mutex> lock(s.ToneLock);
+  script::CloseTone(s);
+}
+
+uint32_t Millis() { return static_cast<uint32_t>(S().Clock); }
+
+void Delay(uint32_t ms) {
+  script::Begin();
+  script::Advance(ms);
+}
+
+uint32_t ClockSeed() { return static_cast<uint32_t>(S().Clock); }
+
+}  // namespace host

@@ -1,0 +1,111 @@
+// The scripted headless host: the machine of host.h driven by a timeline
+// of input commands, on a virtual clock, so that runs are fast and repeat
+// exactly. Used by the quorvel-script tool and by in-process tests.
+//
+// Time. The clock counts milliseconds. Each pointer poll (PointerPosition,
+// PointerButtons, KeyWaiting) costs 1 ms, Delay(ms) costs ms, everything
+// else nothing. A poll made at clock t sees every input event whose time
+// is <= t; then the clock moves to t + 1.
+//
+// Timeline. A script loaded at clock c starts there: command k starts at
+// c plus the durations of the commands before it. click lasts 30 ms, hold
+// and right their MS, wait its MS; move, key and shot take no time.
+//   click X Y     pointer to (X, Y), left down for 30 ms, then up
+//   hold X Y MS   the same, left down for MS ms
+//   move X Y      pointer to (X, Y)
+//   right MS      right down for MS ms where the pointer is
+//   key           from now on a key is waiting
+//   wait MS       MS ms pass
+//   shot FILE     PNG of the picture at this time
+// So a click at T reads down at the polls of T .. T + 29 and up from
+// T + 30. A click right after another reads as one long press: put a wait
+// between them. A press that began and ended between two polls (say during
+// a Delay) still reads as down at the next PointerButtons, and
+// PointerPosition reads the place of that press until then.
+//
+// A shot at time T is taken when the clock first moves past T, that is
+// after the program has done all its computing at T; a shot still pending
+// when the program returns shows the screen it left. Text screens blink in
+// the phase of T.
+//
+// Script end. Once the clock has passed the script's end (the end of its
+// last command), the next poll or Delay ends the run, as a closed window
+// would (see Ending).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace script {
+
+enum class Op { Click, Hold, Move, Right, Key, Wait, Shot };
+
+struct Command {
+  Op What = Op::Wait;
+  int X = 0, Y = 0;
+  uint64_t Ms = 0;
+  std::string File;  // shot
+  int Line = 0;      // in the script text, from 1
+};
+
+using Script = std::vector<Command>;
+
+// Parses script text. On a malformed line gives false and an error that
+// starts "line N: ".
+bool Parse(const std::string& text, Script& script, std::string& error);
+
+// What the next poll or Delay does once the script has run out.
+enum class Ending {
+  Never,    // nothing: the clock goes on with the last input state
+  Exit,     // std::exit(0), or 4 when a shot could not be written
+  Throw,    // throws ScriptEnded once, then carries on as Never
+};
+struct ScriptEnded {};
+
+struct Tone {
+  uint64_t Start = 0;  // clock at ToneOn
+  int Hz = 0;
+  uint64_t Duration = 0;
+};
+
+// Back to power-on: clock at `clock`, no script, no tones, mouse and VGA
+// present, pointer hidden at (0, 0) with no buttons, no key, Ending::Never.
+// Video memory is left alone.
+void Reset(uint64_t clock = 0);
+
+// The script's timeline starts at the current clock, replacing any other.
+void Load(const Script& script);
+bool LoadText(const std::string& text, std::string& error);
+void SetEnding(Ending ending);
+uint64_t ScriptEnd();  // clock at the end of the last command
+
+void SetHardware(bool mouse, bool vga);
+
+// Input as of now, in place of the script's (the next script event still
+// changes it).
+void SetPointer(int x, int y, bool left, bool right);
+void SetKey(bool waiting);
+
+uint64_t Clock();
+bool PointerShown();
+
+// Tones so far; one still sounding has its length so far.
+std::vector<Tone> Tones();
+// One line per tone: "start hz duration". False when it cannot write.
+bool WriteTones(const std::string& path);
+
+// The picture now (ScreenWidth * ScreenHeight pixels, 0xRRGGBB) and as a
+// PNG file.
+std::vector<uint32_t> Picture();
+bool Shot(const std::string& path, std::string& error);
+
+// Takes the shots still pending; for when the program has returned.
+void TakePendingShots();
+// Script shots that could not be written (each reported on stderr).
+int FailedShots();
+
+// Polls and Delays so far, read by a watchdog from another thread.
+uint64_t Activity();
+
+}  // namespace script

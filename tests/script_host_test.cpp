@@ -131,7 +131,7 @@ TEST_F(ScriptHost, PressBetweenPollsIsReadOnceAtItsPlace) {
   EXPECT_EQ(y, 60);
   host::PointerButtons(l, r, m);
   EXPECT_TRUE(l);
-  EXPECT_TRUE(r);
+  EXPECT_FALSE(r) << "only the left button is latched; a short right click inside a note is no stop";
   host::PointerPosition(x, y);
   EXPECT_EQ(x, 70);
   EXPECT_EQ(y, 80);

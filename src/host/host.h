@@ -54,9 +54,10 @@ void LeaveGraphics();
 
 // Pointer. Each call is one poll of the driver: it pumps the host's
 // events, shows the picture if it changed and may sleep a little, so that
-// a waiting loop does not spin. A press that began and ended between two
+// a waiting loop does not spin. A left press that began and ended between two
 // polls still reads as down at the next PointerButtons, and PointerPosition
-// reads the place of that press until then.
+// reads the place of that press until then. The other buttons read as they
+// are: a short right click inside a note must not stop a tune.
 void PointerPosition(int& x, int& y);
 void PointerButtons(bool& left, bool& right, bool& middle);
 void ShowPointer(bool shown);

@@ -46,7 +46,7 @@ struct State {
   int X = 0, Y = 0;
   bool Left = false, Right = false, Key = false;
   // A press not yet read by PointerButtons, and where it began.
-  bool LeftPress = false, RightPress = false;
+  bool LeftPress = false;
   int PressX = 0, PressY = 0;
   bool Shown = false;
 
@@ -71,12 +71,14 @@ void Apply(const Event& e) {
       break;
     case Kind::LeftDown:
     case Kind::RightDown:
-      if (!s.LeftPress && !s.RightPress) {
-        s.PressX = s.X;
-        s.PressY = s.Y;
+      if (e.What == Kind::LeftDown) {
+        if (!s.LeftPress) {
+          s.PressX = s.X;
+          s.PressY = s.Y;
+        }
+        s.LeftPress = true;
       }
       (e.What == Kind::LeftDown ? s.Left : s.Right) = true;
-      (e.What == Kind::LeftDown ? s.LeftPress : s.RightPress) = true;
       break;
     case Kind::LeftUp:
       s.Left = false;
@@ -155,7 +157,7 @@ void Reset(uint64_t clock) {
   s.Mouse = s.Vga = true;
   s.X = s.Y = 0;
   s.Left = s.Right = s.Key = false;
-  s.LeftPress = s.RightPress = false;
+  s.LeftPress = false;
   s.PressX = s.PressY = 0;
   s.Shown = false;
   std::lock_guard<std::mutex> lock(s.ToneLock);
@@ -289,9 +291,8 @@ void LeaveGraphics() {
 void PointerPosition(int& x, int& y) {
   script::Poll();
   const script::State& s = S();
-  const bool pressed = s.LeftPress || s.RightPress;
-  x = !s.Mouse ? 0 : pressed ? s.PressX : s.X;
-  y = !s.Mouse ? 0 : pressed ? s.PressY : s.Y;
+  x = !s.Mouse ? 0 : s.LeftPress ? s.PressX : s.X;
+  y = !s.Mouse ? 0 : s.LeftPress ? s.PressY : s.Y;
   script::Advance(1);
 }
 
@@ -299,9 +300,9 @@ void PointerButtons(bool& left, bool& right, bool& middle) {
   script::Poll();
   script::State& s = S();
   left = s.Mouse && (s.Left || s.LeftPress);
-  right = s.Mouse && (s.Right || s.RightPress);
+  right = s.Mouse && s.Right;
   middle = false;
-  s.LeftPress = s.RightPress = false;
+  s.LeftPress = false;
   script::Advance(1);
 }
 

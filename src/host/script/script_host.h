@@ -19,7 +19,7 @@
 //   shot FILE     PNG of the picture at this time
 // So a click at T reads down at the polls of T .. T + 29 and up from
 // T + 30. A click right after another reads as one long press: put a wait
-// between them. A press that began and ended between two polls (say during
+// between them. A left press that began and ended between two polls (say during
 // a Delay) still reads as down at the next PointerButtons, and
 // PointerPosition reads the place of that press until then.
 //

@@ -1,0 +1,143 @@
+#!/bin/bash
+# The desktop program under a virtual display: its window shows the game
+# screen at a whole scale, it idles while it waits for a click, and a close
+# request from the window manager ends it with exit code 0.
+#
+#   bash window_test.sh QUORVEL TMPDIR [CLOSE-HELPER]
+#
+# CLOSE-HELPER is the built x11_close_window; without it the helper is
+# compiled here from its source next to this script.
+set -u
+
+quorvel=$1
+tmp=$2
+closer=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+mkdir -p "$tmp"
+work=$(mktemp -d "$tmp/window.XXXXXX")
+xvfb_pid=
+game_pid=
+
+cleanup() {
+  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$work/shot.png" ]; then
+    cp "$work/shot.png" "$tmp/window_test_failed.png" && echo "last screenshot: $tmp/window_test_failed.png"
+  fi
+  if [ -s "$work/game.out" ]; then
+    echo "--- quorvel output:"
+    cat "$work/game.out"
+  fi
+  exit 1
+}
+
+for tool in Xvfb xdotool xwininfo import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+if [ -z "$closer" ]; then
+  closer=$work/x11_close_window
+  ${CXX:-c++} -std=c++20 -O1 -o "$closer" "$here/x11_close_window.cpp" -lX11 ||
+    fail "cannot build the close helper"
+fi
+
+# A display of our own: Xvfb picks a free number and writes it once ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+  sleep 0.1
+done
+grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number"
+DISPLAY=:$(head -1 "$work/display")
+export DISPLAY
+export SDL_VIDEODRIVER=x11
+
+# Under AddressSanitizer the leak check would report what D-Bus and the GL
+# driver keep at exit; they are not ours, and every other check stays on.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$quorvel" >"$work/game.out" 2>&1 &
+game_pid=$!
+
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^VGA-Quorvel$' 2>/dev/null | head -1)
+[ -n "$wid" ] || fail "no window titled VGA-Quorvel appeared"
+
+# 640 x 480 doubled is the largest whole scale on a 1280 x 1024 screen.
+info=$(xwininfo -id "$wid")
+width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+echo "window $wid: ${width}x${height}"
+if [ "$width" != 1280 ] || [ "$height" != 960 ]; then fail "window is ${width}x${height}, expected 1280x960"; fi
+scale=2
+
+# Colour at picture point (x, y): the middle of its scaled pixel.
+colour_at() {
+  convert "$work/shot.png" -crop "1x1+$(($1 * scale + scale / 2))+$(($2 * scale + scale / 2))" \
+    -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F
+}
+
+blue='#0000AA' red='#AA0000' grey='#AAAAAA'
+# point  colour  what
+checks="
+18,240    $blue  board
+240,460   $blue  board
+0,240     $red   board frame
+240,0     $red   board frame
+54,54     $grey  grid square
+414,414   $grey  grid square
+630,8     $grey  logo panel
+560,420   $grey  message area
+"
+
+# The game draws its screen after the window appears; give it time.
+picture_ok=false
+report=
+for _ in $(seq 30); do
+  sleep 0.5
+  kill -0 "$game_pid" 2>/dev/null || fail "quorvel ended before showing its screen"
+  import -window "$wid" "$work/shot.png" 2>/dev/null || continue
+  report=
+  all=true
+  while read -r point want what; do
+    [ -n "$point" ] || continue
+    got=$(colour_at "${point%,*}" "${point#*,}")
+    [ "$got" = "$want" ] || all=false
+    report+="  $what at $point: $got (want $want)"$'\n'
+  done <<<"$checks"
+  if $all; then picture_ok=true; break; fi
+done
+printf '%s' "$report"
+$picture_ok || fail "the window does not show the game screen"
+
+# Waiting for a click must not spin.
+ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+hz=$(getconf CLK_TCK)
+start=$(ticks)
+sleep 2
+used=$(( $(ticks) - start ))
+percent=$(( used * 100 / (2 * hz) ))
+echo "CPU while waiting: ${percent}% of one core"
+[ "$percent" -le 50 ] || fail "quorvel spins while it waits (${percent}% CPU)"
+
+# Close the window as a user does and expect a clean exit.
+running() { [ -e "/proc/$game_pid" ] && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]; }
+"$closer" "$wid" || fail "could not send the close request"
+for _ in $(seq 50); do
+  running 2>/dev/null || break
+  sleep 0.1
+done
+running 2>/dev/null && fail "quorvel still runs 5 s after the close request"
+wait "$game_pid"
+code=$?
+game_pid=
+[ "$code" = 0 ] || fail "quorvel exited with code $code after the close request"
+echo "closed with exit code 0"
+echo PASS

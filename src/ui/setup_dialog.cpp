@@ -1,0 +1,186 @@
+#include "ui/setup_dialog.h"
+
+#include "game/board.h"
+#include "host/host.h"
+#include "host/random.h"
+#include "shell/page_window.h"
+#include "ui/graph.h"
+#include "ui/layout.h"
+#include "ui/mouse.h"
+#include "ui/widgets.h"
+
+namespace {
+
+// Left column of boxes, right column, and the rows they share.
+constexpr int LeftBoxX = 175, RightBoxX = 460;
+constexpr int Row1 = 210, Row2 = 260, Row3 = 310, Row4 = 360;
+constexpr int BoxWidth = 120, BoxHeight = 30;
+
+bool Within(int v, int low, int high) { return v >= low && v <= high; }
+
+void ShowPlayer2(bool vsComputer) { ValueBox(LeftBoxX, Row2, vsComputer ? "Computer" : "Human", 0, 0); }
+
+void ShowColour(char player2Colour) {
+  ValueBox(LeftBoxX, Row3, player2Colour == GreenStone ? "Green" : "Yellow", 0, 0);
+}
+
+// Music is never on without beeps from here; should it be, it shows as
+// Music and the next click turns everything off.
+void ShowSound(bool musicOn) { ValueBox(LeftBoxX, Row4, musicOn ? "Music" : BeepsOn ? "Beeps" : "None", 0, 0); }
+
+void ShowLogicLevel(int level) {
+  ValueBox(RightBoxX, Row2, level == 1 ? "Easy" : level == 2 ? "Medium" : "Hard", 0, 0);
+}
+
+void ShowForks(bool forksLegal) { ValueBox(RightBoxX, Row3, forksLegal ? "Legal" : "Illegal", 0, 0); }
+
+void ShowPairCaptures(bool pairCaptures) { ValueBox(RightBoxX, Row4, pairCaptures ? "Yes" : "No", 0, 0); }
+
+int RandomHandicap() { return Random(BoardSize * BoardSize / 4); }
+
+}  // namespace
+
+void ValueBox(int x, int y, const std::string& text, int labelColour, int shadowColour) {
+  SetTextStyle(TriplexFont, HorizDir, 2);
+  SetTextJustify(CenterText, TopText);
+  SetColor(shadowColour);
+  SetFillStyle(SolidFill, shadowColour);
+  FillRegion({x + 7, y + 7, x + BoxWidth + 7, y + BoxHeight + 7});
+  SetColor(3);
+  SetFillStyle(SolidFill, 3);
+  FillRegion({x, y, x + BoxWidth, y + BoxHeight});
+  SetColor(labelColour);
+  OutTextXY(x + BoxWidth / 2, y, text);
+}
+
+void ShowBoardSize() {
+  if (BoardSize < MinBoardSize || BoardSize > MaxBoardSize) return;
+  // The number right-aligned in four places after the minus.
+  const std::string number = std::to_string(BoardSize);
+  ValueBox(LeftBoxX, Row1, "-" + std::string(4 - number.size(), ' ') + number + "  +", 0, 0);
+}
+
+void ShowHandicap(int handicap) {
+  const char digit = handicap >= 0 && handicap <= 9 ? static_cast<char>('0' + handicap) : '?';
+  ValueBox(RightBoxX, Row1, std::string("-   ") + digit + "   +", 0, 0);
+}
+
+void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bool& vsComputer, int16_t& logicLevel,
+                 bool& musicOn, bool& forksLegal, bool& pairCaptures) {
+  DrawPageWindow();
+  DrawBox(295, 435, "Done", 0, 0);
+  Randomize();
+
+  SetTextJustify(CenterText, TopText);
+  SetColor(4);
+  SetTextStyle(SansSerifFont, HorizDir, 5);
+  OutTextXY(310, 100, "Setup");
+  SetColor(1);
+  SetTextStyle(SansSerifFont, HorizDir, 3);
+  OutTextXY(310, 150, "(Click on boxes to change settings)");
+
+  SetTextJustify(LeftText, TopText);
+  SetTextStyle(SansSerifFont, HorizDir, 2);
+  OutTextXY(50, 210, "Boardsize: ");
+  OutTextXY(50, 260, "Player 2: ");
+  OutTextXY(50, 300, "Computer");
+  OutTextXY(50, 320, "Colour:");
+  OutTextXY(50, 360, "Sound:");
+  OutTextXY(315, 210, "Handicap: ");
+  OutTextXY(315, 260, "Logic Level: ");
+  OutTextXY(315, 310, "Forks:");
+  OutTextXY(315, 360, "Pair Capture:");
+
+  ShowBoardSize();
+  ShowPlayer2(vsComputer);
+  ShowColour(player2Colour);
+  ShowSound(musicOn);
+  ShowHandicap(handicap);
+  ShowLogicLevel(logicLevel);
+  ShowForks(forksLegal);
+  ShowPairCaptures(pairCaptures);
+
+  int x = 0, y = 0;
+  for (;;) {
+    ShowMouse();
+    MousePosition(x, y);
+    MouseButtons(LeftButton, RightButton, MiddleButton);
+    // A press anywhere in a box counts, even one that changes nothing
+    // (the minus at 9): the box is redrawn and the dialog waits.
+    bool pressed = false;
+    if (LeftButton && Within(x, LeftBoxX, LeftBoxX + BoxWidth)) {
+      if (Within(y, Row1, Row1 + BoxHeight)) {
+        if (x <= 235 && BoardSize > MinBoardSize) --BoardSize;
+        if (x > 235 && BoardSize < MaxBoardSize) ++BoardSize;
+        HideMouse();
+        ShowBoardSize();
+        pressed = true;
+      } else if (Within(y, Row2, Row2 + BoxHeight)) {
+        vsComputer = !vsComputer;
+        HideMouse();
+        ShowPlayer2(vsComputer);
+        pressed = true;
+      } else if (Within(y, Row3, Row3 + BoxHeight)) {
+        if (player2Colour == GreenStone) {
+          player2Colour = YellowStone;
+          player1Colour = GreenStone;
+        } else {
+          player2Colour = GreenStone;
+          player1Colour = YellowStone;
+        }
+        HideMouse();
+        ShowColour(player2Colour);
+        pressed = true;
+      } else if (Within(y, Row4, Row4 + BoxHeight)) {
+        if (musicOn) {
+          BeepsOn = false;
+          musicOn = false;
+        } else if (BeepsOn) {
+          musicOn = true;
+        } else {
+          BeepsOn = true;
+        }
+        HideMouse();
+        ShowSound(musicOn);
+        pressed = true;
+      }
+    }
+    if (LeftButton && Within(x, RightBoxX, RightBoxX + BoxWidth)) {
+      if (Within(y, Row1, Row1 + BoxHeight)) {
+        if (handicap > 9)
+          handicap = 9;
+        else if (x <= 520)
+          handicap = handicap > 0 ? handicap - 1 : RandomHandicap();
+        else
+          handicap = handicap < 9 ? handicap + 1 : RandomHandicap();
+        HideMouse();
+        ShowHandicap(handicap);
+        pressed = true;
+      } else if (Within(y, Row2, Row2 + BoxHeight)) {
+        logicLevel = logicLevel == 1 ? 2 : logicLevel == 2 ? 3 : 1;
+        HideMouse();
+        ShowLogicLevel(logicLevel);
+        pressed = true;
+      } else if (Within(y, Row3, Row3 + BoxHeight)) {
+        forksLegal = !forksLegal;
+        HideMouse();
+        ShowForks(forksLegal);
+        pressed = true;
+      } else if (Within(y, Row4, Row4 + BoxHeight)) {
+        pairCaptures = !pairCaptures;
+        HideMouse();
+        ShowPairCaptures(pairCaptures);
+        pressed = true;
+      }
+    }
+    // The button is not waited up, so a held one repeats at this pace.
+    if (pressed) host::Delay(100);
+    if (LeftButton && Within(x, 290, 365) && Within(y, 430, 475)) break;
+  }
+
+  DrawBox(295, 435, "Done", 15, 7);
+  host::Delay(50);
+  DrawBox(295, 435, "Done", 0, 7);
+  HideMouse();
+  SetTextJustify(CenterText, TopText);
+}

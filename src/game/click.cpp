@@ -1,21 +1,55 @@
 #include "game/click.h"
 
+#include "game/back.h"
+#include "game/confirm_dialog.h"
+#include "game/game_loop.h"
+#include "game/turns.h"
 #include "host/host.h"
 #include "ui/mouse.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
 namespace {
+
+enum class Command { Quit, New, Back, Setup, Help, Demo, Instr, About };
+
 struct HitRectangle {
+  Command What;
   int Button;  // index into CommandButtons
   Zone Area;
 };
+
 // Tested in this order; bounds inclusive.
 const HitRectangle HitRectangles[8] = {
-    {0, {485, 130, 559, 180}}, {4, {565, 130, 639, 180}}, {1, {485, 184, 560, 233}},
-    {5, {565, 184, 640, 233}}, {2, {485, 247, 560, 286}}, {6, {565, 247, 640, 286}},
-    {3, {485, 300, 560, 349}}, {7, {565, 300, 640, 349}},
+    {Command::Quit, 0, {485, 130, 559, 180}},  {Command::New, 4, {565, 130, 639, 180}},
+    {Command::Back, 1, {485, 184, 560, 233}},  {Command::Setup, 5, {565, 184, 640, 233}},
+    {Command::Help, 2, {485, 247, 560, 286}},  {Command::Demo, 6, {565, 247, 640, 286}},
+    {Command::Instr, 3, {485, 300, 560, 349}}, {Command::About, 7, {565, 300, 640, 349}},
 };
+
+void Confirm(bool& answer, const char* question) { ConfirmDialog(60, 200, 1, answer, question); }
+
+// The pages come over the game in four saved strips; the instruction and
+// information pages are shown between saving and restoring once they exist.
+void OverSavedStrips() {
+  SavedStrips saved;
+  SaveStrips(saved);
+  RestoreStrips(saved);
+}
+
+void Run(Command command, GameState& game) {
+  switch (command) {
+    case Command::Quit: Confirm(game.QuitRequested, "Exit to DOS?"); break;
+    case Command::New: Confirm(game.NewGameRequested, "New Game?"); break;
+    case Command::Setup: Confirm(game.NewSetupRequested, "New Game with New Setup?"); break;
+    case Command::Back: TakeBack(game); break;
+    case Command::Help: HelpMove(game); break;
+    case Command::Demo: DemoGame(game); break;
+    case Command::Instr: OverSavedStrips(); break;
+    case Command::About: OverSavedStrips(); break;
+  }
+}
+
 }  // namespace
 
 void HandleClick(GameState& game) {
@@ -34,8 +68,8 @@ void HandleClick(GameState& game) {
     DrawCommandButton(b.X, b.Y, b.Caption, 15, 7);
     host::Delay(50);
     DrawCommandButton(b.X, b.Y, b.Caption, 0, 0);
-    // The commands arrive with the command panel's own code.
+    Run(hit.What, game);
     return;
   }
-  // Moves on the board (x < 480) arrive with the turn sequencing.
+  if (x < 480) BoardClick(game);
 }

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "game/back.h"
 #include "game/click.h"
+#include "game/turns.h"
 #include "game/program.h"
 #include "shell/startup.h"
 #include "ui/graph.h"
+#include "sound/sound.h"
 #include "ui/layout.h"
+#include "ui/setup_dialog.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
@@ -15,6 +19,11 @@ namespace {
 void CopyBoardIntoSnapshots(GameState& game) {
   game.Player1Snapshot.Board = Board;
   game.Player2Snapshot.Board = Board;
+}
+
+void Setup(GameState& game) {
+  SetupDialog(game.Player1Colour, game.Player2Colour, game.Handicap, game.VsComputer, game.LogicLevel, game.MusicOn,
+              game.ForksLegal, game.PairCaptures);
 }
 
 void FreshBoard(GameState& game) {
@@ -51,7 +60,7 @@ void RestoreStrips(SavedStrips& saved) {
 }
 
 void FullNewGame(GameState& game) {
-  // The Setup dialog comes first here once it exists.
+  if (game.NewSetupRequested) Setup(game);
   FreshBoard(game);
   ClearViewPort();
   DrawLogo();
@@ -77,7 +86,7 @@ void NewGame(GameState& game) {
 void NewGameWithSetup(GameState& game) {
   SavedStrips saved;
   SaveStrips(saved);
-  // The Setup dialog is shown over the saved strips here once it exists.
+  Setup(game);
   RestoreStrips(saved);
   FreshBoard(game);
   BoardOnlyRedraw(game);
@@ -108,13 +117,20 @@ void GameLoop() {
   game.NewSetupRequested = false;
 
   while (!game.QuitRequested) {
-    game.HandicapPhase = false;
-    game.Player1ToMove = true;
+    if (game.MusicOn) StartTune();
+    PlayOpening(game);
+    if (game.MusicOn) ReadyTune();
     ShowTurn(game.Player1Colour);
+    // A five made by the opening stones is offered for Back at once.
+    bool click = !game.GameWon;
     do {
-      HandleClick(game);
-      ++game.TurnCount;
-      if (game.TurnCount > TieLimit()) game.TieCheckDue = true;
+      if (click) {
+        HandleClick(game);
+        ++game.TurnCount;
+        if (game.TurnCount > TieLimit()) game.TieCheckDue = true;
+      }
+      click = true;
+      if (game.GameWon) OfferBackAfterWin(game);
     } while (!game.NewGameRequested && !game.GameWon && !game.GameTied && !game.QuitRequested &&
              !game.NewSetupRequested);
     if (game.NewSetupRequested) NewGameWithSetup(game);

@@ -1,0 +1,65 @@
+#include "game/back.h"
+
+#include "host/host.h"
+#include "ui/mouse.h"
+#include "ui/stones.h"
+#include "ui/widgets.h"
+
+void TakeSnapshot(GameState& game) {
+  BoardSnapshot& s = game.Player1ToMove ? game.Player1Snapshot : game.Player2Snapshot;
+  s.GreenPairsLost = GreenPairsLost;
+  s.YellowPairsLost = YellowPairsLost;
+  s.Board = Board;
+}
+
+void TakeBack(GameState& game) {
+  RestoreSnapshot(game.GameWon, game.Player1ToMove ? game.Player1Snapshot : game.Player2Snapshot, game.PairCaptures);
+  // The dot marks the last stone; once that stone is gone there is none.
+  if (game.LastRow != 0 && game.LastCol != 0) {
+    const char kind = Board(game.LastRow, game.LastCol).Kind;
+    if (kind != GreenStone && kind != YellowStone) game.LastRow = game.LastCol = 0;
+  }
+}
+
+void RestoreSnapshot(bool& gameWon, const BoardSnapshot& snapshot, bool pairCaptures) {
+  gameWon = false;
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) {
+      const char kind = snapshot.Board(r, c).Kind;
+      if (kind == Board(r, c).Kind) continue;
+      if (kind == GreenStone) DrawStone(r, c, 2);
+      else if (kind == YellowStone) DrawStone(r, c, 14);
+      else ErasePoint(r, c);
+      Board(r, c).Kind = kind;
+    }
+  bool changed = false;
+  if (GreenPairsLost != snapshot.GreenPairsLost) {
+    GreenPairsLost = snapshot.GreenPairsLost;
+    changed = true;
+  }
+  if (YellowPairsLost != snapshot.YellowPairsLost) {
+    YellowPairsLost = snapshot.YellowPairsLost;
+    changed = true;
+  }
+  if (changed && pairCaptures) {
+    ClearMessageBox(7);
+    DrawCommandPanel(7, 0);
+    ShowPairsLost();
+  }
+}
+
+void OfferBackAfterWin(GameState& game) {
+  const bool dot = game.LastRow != 0 && game.LastCol != 0;
+  if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
+  game.NewGameRequested = false;
+  DrawCommandButton(490, 193, "Back", 0, 0);
+  int x, y;
+  WaitForLeftClick(x, y);
+  if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
+  if (x >= 485 && x <= 560 && y >= 184 && y <= 233) {
+    DrawCommandButton(490, 193, "Back", 15, 7);
+    host::Delay(50);
+    DrawCommandButton(490, 193, "Back", 0, 0);
+    TakeBack(game);
+  }
+}

@@ -1,0 +1,40 @@
+#include "game/confirm_dialog.h"
+
+#include "game/board.h"
+#include "host/host.h"
+#include "ui/graph.h"
+#include "ui/layout.h"
+#include "ui/mouse.h"
+#include "ui/widgets.h"
+
+void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string& question) {
+  const std::string text = question.substr(0, 40);
+  ScreenImage under(ImageSize(x - 1, y - 1, x + 361, y + 101));
+  GetImage(x - 1, y - 1, x + 361, y + 101, under.data());
+
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  SetColor(4);
+  SetFillStyle(SolidFill, fillColour);
+  FillRegion({x, y, x + 360, y + 100});
+  SetColor(14);
+  SetTextJustify(CenterText, TopText);
+  SetTextStyle(SansSerifFont, HorizDir, 3);
+  OutTextXY(x + 180, y, text);
+  DrawBox(x + 50, y + 50, "Yes", 0, 0);
+  DrawBox(x + 255, y + 50, "No", 0, 0);
+
+  // The No zone is narrower than its box.
+  const Zone zones[2] = {{x + 50, y + 50, x + 110, y + 90}, {x + 255, y + 50, x + 305, y + 90}};
+  LeftButton = false;
+  int cx, cy;
+  const int hit = WaitForLeftClick(cx, cy, zones, 2);
+
+  answer = hit == 0;
+  const int boxX = answer ? x + 50 : x + 255;
+  const char* caption = answer ? "Yes" : "No";
+  DrawBox(boxX, y + 50, caption, 15, fillColour);
+  host::Delay(50);
+  DrawBox(boxX, y + 50, caption, 0, 0);
+
+  PutImage(x - 1, y - 1, under.data(), NormalPut);
+}

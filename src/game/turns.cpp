@@ -1,0 +1,170 @@
+#include "game/turns.h"
+
+#include <algorithm>
+
+#include "ai/computer_move.h"
+#include "game/back.h"
+#include "game/game_loop.h"
+#include "rules/captures.h"
+#include "rules/fork.h"
+#include "rules/move_check.h"
+#include "rules/tie.h"
+#include "ui/graph.h"
+#include "ui/layout.h"
+#include "ui/mouse.h"
+#include "ui/stones.h"
+#include "ui/widgets.h"
+
+namespace {
+
+int StoneColour(char colour) { return colour == GreenStone ? 2 : 14; }
+
+// ComputerMove comes back with MoveIllegal still set only when no vacant
+// point would be accepted: the side to move has no move, so it is a tie.
+void NoMoveLeft(GameState& game) {
+  if (!game.MoveIllegal) return;
+  game.MoveIllegal = false;
+  game.GameTied = true;
+  AnnounceTie();
+}
+
+void Computer(GameState& game, char opponent, char own, bool handicap) {
+  game.MoveIllegal = false;
+  ComputerMove(game.GameWon, game.MoveIllegal, game.GameTied, game.MusicOn, opponent, own, game.LastRow,
+               game.LastCol, handicap, game.LogicLevel, game.PairCaptures, game.ForksLegal);
+}
+
+void AfterMove(GameState& game, char mover, char other, int16_t& captured) {
+  if (game.PairCaptures) {
+    CapturePairs(mover, other, game.LastRow, game.LastCol, captured, game.VsComputer);
+    if (captured >= 1) {
+      if (mover == GreenStone) YellowPairsLost = static_cast<int16_t>(YellowPairsLost + captured);
+      else GreenPairsLost = static_cast<int16_t>(GreenPairsLost + captured);
+      ShowPairsLost();
+      CheckPairsWin(game.GameWon, game.MusicOn);
+    }
+  }
+  if (game.TieCheckDue && !game.GameWon) CheckTie(game.GameTied, other, game.ForksLegal);
+  ShowTurn(other);
+}
+
+void HumanMove(GameState& game, BoardSnapshot& snapshot, char mover, char other) {
+  snapshot.GreenPairsLost = GreenPairsLost;
+  snapshot.YellowPairsLost = YellowPairsLost;
+  do {
+    ReadHumanMove(snapshot.Board, mover, game.LastRow, game.LastCol);
+    CheckMove(game.GameWon, game.MoveIllegal, game.GameTied, game.LastRow, game.LastCol, mover, other,
+              game.ForksLegal);
+    if (game.MoveIllegal) RedrawNeighbourhood(game.LastRow, game.LastCol);
+  } while (!game.GameWon && game.MoveIllegal && !game.GameTied);
+  if (game.GameWon) AnnounceWin(game.GameWon, mover, game.MusicOn);
+}
+
+}  // namespace
+
+int OpeningStoneLimit() { return BoardSize * BoardSize / 4 - 1; }
+
+void PlayOpening(GameState& game) {
+  game.HandicapPhase = true;
+  // A handicap drawn for a larger board is cut to what this board takes.
+  int stones = std::min<int>(game.Handicap, OpeningStoneLimit());
+  if (game.Player2Colour == GreenStone && game.VsComputer) ++stones;
+  if (game.Handicap > 0) ShowTurn('H');
+  for (int k = 0; k < stones && !game.GameWon && !game.GameTied; ++k) {
+    Computer(game, game.Player1Colour, game.Player2Colour, true);
+    if (game.MoveIllegal) {
+      game.MoveIllegal = false;
+      break;
+    }
+  }
+  game.HandicapPhase = false;
+  game.Player1ToMove = true;
+}
+
+void BoardClick(GameState& game) {
+  if (game.Player1ToMove) {
+    Player1HumanMove(game);
+    if (!game.GameWon && !game.NewGameRequested && !game.GameTied && game.VsComputer) {
+      DrawCommandPanel(7, 0);
+      ComputerTurn(game);
+    }
+    if (!game.VsComputer) game.Player1ToMove = false;
+  } else if (!game.NewGameRequested && !game.GameTied && !game.GameWon && !game.VsComputer) {
+    Player2HumanMove(game);
+    game.Player1ToMove = true;
+  }
+}
+
+void Player1HumanMove(GameState& game) {
+  HumanMove(game, game.Player1Snapshot, game.Player1Colour, game.Player2Colour);
+  if (!game.GameWon) AfterPlayer1Move(game);
+}
+
+void Player2HumanMove(GameState& game) {
+  HumanMove(game, game.Player2Snapshot, game.Player2Colour, game.Player1Colour);
+  if (!game.GameWon) AfterPlayer2Move(game);
+}
+
+void ComputerTurn(GameState& game) {
+  Computer(game, game.Player1Colour, game.Player2Colour, false);
+  NoMoveLeft(game);
+  if (!game.GameWon && !game.GameTied) AfterPlayer2Move(game);
+}
+
+void AfterPlayer1Move(GameState& game) { AfterMove(game, game.Player1Colour, game.Player2Colour, game.Player1Captured); }
+
+void AfterPlayer2Move(GameState& game) { AfterMove(game, game.Player2Colour, game.Player1Colour, game.Player2Captured); }
+
+void ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col) {
+  snapshot = Board;
+  ShowMouse();
+  for (;;) {
+    int x, y, r, c;
+    MousePosition(x, y);
+    PixelToPoint(x, y, r, c);
+    row = static_cast<int16_t>(r);
+    col = static_cast<int16_t>(c);
+    MouseButtons(LeftButton, RightButton, MiddleButton);
+    if (r >= 1 && r <= BoardSize && c >= 1 && c <= BoardSize && LeftButton && Board(r, c).Kind == EmptyPoint) break;
+  }
+  HideMouse();
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Board(row, col).Kind = colour;
+  PlaceStone(row, col, StoneColour(colour));
+}
+
+void HelpMove(GameState& game) {
+  TakeSnapshot(game);
+  DrawCommandPanel(7, 0);
+  if (game.Player1ToMove) {
+    Computer(game, game.Player2Colour, game.Player1Colour, false);
+    NoMoveLeft(game);
+    if (!game.GameWon && !game.GameTied) AfterPlayer1Move(game);
+    if (!game.GameWon && !game.NewGameRequested && !game.GameTied && game.VsComputer) ComputerTurn(game);
+  } else {
+    Computer(game, game.Player1Colour, game.Player2Colour, false);
+    NoMoveLeft(game);
+    if (!game.GameWon && !game.GameTied) AfterPlayer2Move(game);
+  }
+  if (!game.VsComputer) game.Player1ToMove = !game.Player1ToMove;
+}
+
+void DemoGame(GameState& game) {
+  DrawCommandPanel(7, 0);
+  ShowTurn('D');
+  const int16_t level = game.LogicLevel;
+  game.LogicLevel = 1;
+  NewGame(game);
+  do {
+    Computer(game, game.Player2Colour, game.Player1Colour, false);
+    NoMoveLeft(game);
+    if (!game.GameWon && !game.GameTied) AfterPlayer1Move(game);
+    if (!game.GameWon && !game.NewGameRequested && !game.GameTied) {
+      Computer(game, game.Player1Colour, game.Player2Colour, false);
+      NoMoveLeft(game);
+      if (!game.GameWon && !game.GameTied) AfterPlayer2Move(game);
+    }
+  } while (!game.GameWon && !game.GameTied);
+  game.LogicLevel = level;
+  game.NewGameRequested = true;
+}

@@ -3,12 +3,14 @@
 // caller was held.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/host.h"
+#include "tests/test_support.h"
 #include "host/script/script_host.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"
@@ -249,6 +251,90 @@ TEST_F(Sound, PlayNoteSoundsUntilTheNextToneAndReportsAHeldRightButton) {
         c.Sounds ? std::vector<script::Tone>{{T0 + PollMs, 880, c.Takes - PollMs + 50}} : std::vector<script::Tone>{};
     EXPECT_EQ(Show(script::Tones()), Show(want));
   }
+}
+
+// The whole game through the script tool: "Music" chosen in the Setup
+// dialog plays the start tune, one handicap stone, then the ready tune.
+// Each played note's tone runs for its length plus the two button reads
+// around it (one after the last note of a tune, before the tone goes off).
+const std::string MusicSetup =
+    "wait 50\nclick 235 375\nwait 150\n"  // Sound: Beeps -> Music
+    "click 550 225\nwait 150\n"            // Handicap: 0 -> 1
+    "click 320 450\n";                      // Done
+constexpr uint64_t MusicSetupMs = 50 + 30 + 150 + 30 + 150 + 30;
+
+std::vector<script::Tone> ToneFile(const std::string& path) {
+  std::vector<script::Tone> tones;
+  std::ifstream in(path);
+  script::Tone t;
+  while (in >> t.Start >> t.Hz >> t.Duration) tones.push_back(t);
+  return tones;
+}
+
+std::vector<script::Tone> RunMusic(const std::string& name, const std::string& more) {
+  const std::string tones = TestPath(name + ".tones");
+  std::remove(tones.c_str());
+  EXPECT_EQ(RunQuorvelScript(name, MusicSetup + more, "--tones " + tones), 0);
+  return ToneFile(tones);
+}
+
+// Checks that `got` from `from` on are the notes of `tune`, played back to
+// back from their first start; gives the index past them.
+size_t ExpectTune(const std::vector<script::Tone>& got, size_t from, const std::vector<Note>& tune, size_t played) {
+  EXPECT_GE(got.size(), from + played);
+  if (got.size() < from + played) return got.size();
+  uint64_t start = got[from].Start;
+  for (size_t k = 0; k < played; ++k) {
+    const script::Tone& t = got[from + k];
+    SCOPED_TRACE("note " + std::to_string(k));
+    EXPECT_EQ(t.Hz, NoteHz[tune[k].Index]);
+    EXPECT_EQ(t.Start, start);
+    EXPECT_EQ(t.Duration, tune[k].Ms + (k + 1 < played ? 2 * PollMs : PollMs));
+    start += t.Duration;
+  }
+  return from + played;
+}
+
+TEST(SoundInTheGame, MusicPlaysStartTuneThenReadyTune) {
+  const auto tones = RunMusic("music_tunes", "wait 13000\n");
+  ASSERT_EQ(tones.size(), StartNotes.size() + ReadyNotes.size());
+  EXPECT_GT(tones[0].Start, MusicSetupMs - 30);
+  const size_t next = ExpectTune(tones, 0, StartNotes, StartNotes.size());
+  ExpectTune(tones, next, ReadyNotes, ReadyNotes.size());
+  // Between the tunes: the handicap stone's five flashes.
+  const uint64_t startEnd = tones[next - 1].Start + tones[next - 1].Duration;
+  EXPECT_GE(tones[next].Start - startEnd, 375u);
+  EXPECT_LT(tones[next].Start - startEnd, 400u);
+}
+
+TEST(SoundInTheGame, RightHeldFromTheStartSilencesTheStartTune) {
+  // The right button goes down as Done is released, before the tune
+  // starts, and comes up while the handicap stone flashes.
+  const auto tones = RunMusic("music_right_held", "right 200\nwait 3000\n");
+  ExpectTune(tones, 0, ReadyNotes, ReadyNotes.size());
+  EXPECT_EQ(tones.size(), ReadyNotes.size());
+  ASSERT_FALSE(tones.empty());
+  EXPECT_LT(tones[0].Start, MusicSetupMs + 500) << "the start tune returned at once";
+}
+
+TEST(SoundInTheGame, RightPressedInTheMiddleOfStartTuneEndsItWithThatNote) {
+  const auto whole = RunMusic("music_reference", "wait 11000\n");
+  ASSERT_GT(whole.size(), 12u);
+  for (size_t note : {3u, 11u}) {
+    SCOPED_TRACE("pressed in note " + std::to_string(note));
+    // Down half-way through the note and held past its end.
+    const uint64_t at = whole[note].Start + whole[note].Duration / 2;
+    const std::string name = "music_right_" + std::to_string(note);
+    const auto tones = RunMusic(name, "wait " + std::to_string(at - MusicSetupMs) + "\nright 300\nwait 3000\n");
+    const size_t next = ExpectTune(tones, 0, StartNotes, note + 1);
+    ExpectTune(tones, next, ReadyNotes, ReadyNotes.size());
+    EXPECT_EQ(tones.size(), note + 1 + ReadyNotes.size());
+  }
+  // A click shorter than a note and inside it changes nothing.
+  const uint64_t at = whole[7].Start + 20;
+  const auto clicked = RunMusic("music_right_click", "wait " + std::to_string(at - MusicSetupMs) + "\nright 100\nwait 11000\n");
+  ExpectTune(clicked, 0, StartNotes, StartNotes.size());
+  EXPECT_EQ(clicked.size(), StartNotes.size() + ReadyNotes.size());
 }
 
 }  // namespace

@@ -94,6 +94,12 @@ void NewGameWithSetup(GameState& game) {
   game.NewSetupRequested = false;
 }
 
+void ClickPass(GameState& game) {
+  HandleClick(game);
+  ++game.TurnCount;
+  if (game.TurnCount > TieLimit()) game.TieCheckDue = true;
+}
+
 void GameLoop() {
   static GameState game;  // large: two whole boards
   StartGraphics();
@@ -124,11 +130,7 @@ void GameLoop() {
     // A five made by the opening stones is offered for Back at once.
     bool click = !game.GameWon;
     do {
-      if (click) {
-        HandleClick(game);
-        ++game.TurnCount;
-        if (game.TurnCount > TieLimit()) game.TieCheckDue = true;
-      }
+      if (click) ClickPass(game);
       click = true;
       if (game.GameWon) OfferBackAfterWin(game);
     } while (!game.NewGameRequested && !game.GameWon && !game.GameTied && !game.QuitRequested &&

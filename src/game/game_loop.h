@@ -4,6 +4,8 @@
 #include "game/board.h"
 
 void GameLoop();
+// One pass of the click loop: a click handled and counted.
+void ClickPass(GameState& game);
 void FullNewGame(GameState& game);
 void NewGame(GameState& game);
 void NewGameWithSetup(GameState& game);

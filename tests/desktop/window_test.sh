@@ -97,6 +97,16 @@ checks="
 560,420   $grey  message area
 "
 
+# A run starts with the question about instructions and the Setup dialog:
+# answer them as a player does, No and then Done.
+click_at() {
+  xdotool mousemove --window "$wid" $(($1 * scale + 1)) $(($2 * scale + 1)) click 1
+  sleep 0.5
+}
+sleep 1
+click_at 420 390
+click_at 320 450
+
 # The game draws its screen after the window appears; give it time.
 picture_ok=false
 report=

@@ -3,7 +3,7 @@
 # "test", for testing). Uses sudo when not root.
 set -euo pipefail
 
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev hershey-fonts-data)
+packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev hershey-fonts-data console-data)
 if [ "${1:-}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
 fi

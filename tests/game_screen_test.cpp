@@ -18,7 +18,7 @@ int CountIn(const Shot& s, int x1, int y1, int x2, int y2, uint32_t colour) {
 TEST(GameScreen, FreshTwelveByTwelveGame) {
   const std::string png = TestPath("fresh_game.png");
   std::remove(png.c_str());
-  ASSERT_EQ(RunQuorvelScript("fresh_game", "wait 50\nclick 320 450\nwait 200\nshot " + png + "\n"), 0);
+  ASSERT_EQ(RunQuorvelScript("fresh_game", AnswerNoToInstructions + "wait 50\nclick 320 450\nwait 200\nshot " + png + "\n"), 0);
   Shot s;
   ASSERT_TRUE(ReadShot(png, s));
 

@@ -257,11 +257,11 @@ TEST_F(Sound, PlayNoteSoundsUntilTheNextToneAndReportsAHeldRightButton) {
 // dialog plays the start tune, one handicap stone, then the ready tune.
 // Each played note's tone runs for its length plus the two button reads
 // around it (one after the last note of a tune, before the tone goes off).
-const std::string MusicSetup =
+const std::string MusicSetup = AnswerNoToInstructions +
     "wait 50\nclick 235 375\nwait 150\n"  // Sound: Beeps -> Music
     "click 550 225\nwait 150\n"            // Handicap: 0 -> 1
     "click 320 450\n";                      // Done
-constexpr uint64_t MusicSetupMs = 50 + 30 + 150 + 30 + 150 + 30;
+constexpr uint64_t MusicSetupMs = AnswerNoToInstructionsMs + 50 + 30 + 150 + 30 + 150 + 30;
 
 std::vector<script::Tone> ToneFile(const std::string& path) {
   std::vector<script::Tone> tones;

@@ -27,3 +27,9 @@ struct Shot {
   uint32_t At(int x, int y) const { return Rgb[y * 640 + x]; }
 };
 bool ReadShot(const std::string& path, Shot& shot);
+
+// Script lines that answer "Do you want instructions?" with No once the
+// title screen's example game has played: the run then stands at the
+// Setup dialog, whose Done is at (320, 450).
+inline const std::string AnswerNoToInstructions = "wait 1300\nclick 420 390\nwait 100\n";
+constexpr uint64_t AnswerNoToInstructionsMs = 1300 + 30 + 100;

@@ -5,6 +5,7 @@
 #include "game/game_loop.h"
 #include "game/turns.h"
 #include "host/host.h"
+#include "shell/instructions.h"
 #include "ui/mouse.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
@@ -29,11 +30,11 @@ const HitRectangle HitRectangles[8] = {
 
 void Confirm(bool& answer, const char* question) { ConfirmDialog(60, 200, 1, answer, question); }
 
-// The pages come over the game in four saved strips; the instruction and
-// information pages are shown between saving and restoring once they exist.
-void OverSavedStrips() {
+// The pages come over the game in four saved strips.
+void OverSavedStrips(void (*show)()) {
   SavedStrips saved;
   SaveStrips(saved);
+  show();
   RestoreStrips(saved);
 }
 
@@ -45,8 +46,8 @@ void Run(Command command, GameState& game) {
     case Command::Back: TakeBack(game); break;
     case Command::Help: HelpMove(game); break;
     case Command::Demo: DemoGame(game); break;
-    case Command::Instr: OverSavedStrips(); break;
-    case Command::About: OverSavedStrips(); break;
+    case Command::Instr: OverSavedStrips(ShowInstructions); break;
+    case Command::About: OverSavedStrips(ShowAbout); break;
   }
 }
 

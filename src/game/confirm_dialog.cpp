@@ -9,8 +9,11 @@
 
 void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string& question) {
   const std::string text = question.substr(0, 40);
-  ScreenImage under(ImageSize(x - 1, y - 1, x + 361, y + 101));
-  GetImage(x - 1, y - 1, x + 361, y + 101, under.data());
+  // The question's thick strokes reach a few rows above the box's top
+  // edge; those rows are saved too so that the screen comes back whole.
+  const int top = y - 6;
+  ScreenImage under(ImageSize(x - 1, top, x + 361, y + 101));
+  GetImage(x - 1, top, x + 361, y + 101, under.data());
 
   SetLineStyle(SolidLn, 0, ThickWidth);
   SetColor(4);
@@ -36,5 +39,5 @@ void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string
   host::Delay(50);
   DrawBox(boxX, y + 50, caption, 0, 0);
 
-  PutImage(x - 1, y - 1, under.data(), NormalPut);
+  PutImage(x - 1, top, under.data(), NormalPut);
 }

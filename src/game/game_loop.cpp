@@ -6,6 +6,9 @@
 #include "game/click.h"
 #include "game/turns.h"
 #include "game/program.h"
+#include "shell/closing_screen.h"
+#include "shell/instructions.h"
+#include "shell/opening_screen.h"
 #include "shell/startup.h"
 #include "ui/graph.h"
 #include "sound/sound.h"
@@ -118,6 +121,8 @@ void GameLoop() {
   game.QuitRequested = false;
 
   MakeMarkerImage(game.MarkerImage);
+  OpeningScreen(game.WantInstructions);
+  if (game.WantInstructions) ShowInstructions();
 
   FullNewGame(game);
   game.NewSetupRequested = false;
@@ -139,6 +144,7 @@ void GameLoop() {
     else if (!game.QuitRequested) NewGame(game);
   }
   CloseGraph();
+  ClosingScreen();
 }
 
 int QuorvelMain() {

@@ -1,0 +1,90 @@
+#include "shell/closing_screen.h"
+
+#include "host/host.h"
+#include "ui/mouse.h"
+
+namespace {
+int Column = 1, Row = 1;
+int Colour = 7;
+bool Blinking = false;
+
+void ScrollUp() {
+  host::VideoMemory& v = host::Video();
+  for (int r = 1; r < host::TextRows; ++r)
+    for (int c = 0; c < host::TextColumns; ++c) v.Text[r - 1][c] = v.Text[r][c];
+  for (int c = 0; c < host::TextColumns; ++c) v.Text[host::TextRows - 1][c] = host::TextCell{};
+}
+}  // namespace
+
+void ClearTextScreen() {
+  host::VideoMemory& v = host::Video();
+  for (auto& row : v.Text)
+    for (host::TextCell& cell : row) cell = host::TextCell{};
+  Column = Row = 1;
+  ++v.Version;
+}
+
+void SetTextColour(int colour, bool blink) {
+  Colour = colour & 15;
+  Blinking = blink;
+}
+
+void PlaceCursor(int column, int row) {
+  // Out-of-range places are ignored, as the console does.
+  if (column < 1 || column > host::TextColumns || row < 1 || row > host::TextRows) return;
+  Column = column;
+  Row = row;
+}
+
+void WriteText(const std::string& text) {
+  host::VideoMemory& v = host::Video();
+  for (unsigned char ch : text) {
+    if (Column > host::TextColumns) {
+      Column = 1;
+      ++Row;
+    }
+    if (Row > host::TextRows) {
+      ScrollUp();
+      Row = host::TextRows;
+    }
+    v.Text[Row - 1][Column - 1] = {ch, static_cast<unsigned char>(Colour), Blinking};
+    ++Column;
+  }
+  ++v.Version;
+}
+
+void WriteAt(int column, int row, const std::string& text) {
+  PlaceCursor(column, row);
+  WriteText(text);
+}
+
+int CursorColumn() { return Column; }
+int CursorRow() { return Row; }
+
+void ClosingScreen() {
+  constexpr int White = 15, Red = 4;
+  ClearTextScreen();
+  SetTextColour(Red, true);
+  WriteAt(10, 5, "Thank you for playing VGA-Quorvel 2.0!");
+  SetTextColour(White, false);
+  WriteAt(10, 7, "VGA-Quorvel is a five-in-a-row board game for the mouse: Green");
+  WriteAt(10, 8, "against Yellow on a grid of 9 to 19 lines, with pair captures,");
+  WriteAt(10, 9, "a fork rule and a computer opponent at three logic levels.");
+  WriteAt(10, 10, "It is free software: you may use, copy, share and change it,");
+  WriteAt(10, 11, "and pass it on to your friends.");
+  SetTextColour(Red, false);
+  WriteAt(10, 13, "Where to find more:");
+  SetTextColour(White, false);
+  WriteAt(20, 15, "The source code is in the project's repository,");
+  WriteAt(20, 16, "with the history of every change.");
+  WriteAt(20, 17, "The manual is the file Quorvel.txt beside the");
+  WriteAt(20, 18, "program: the rules, the options and the commands.");
+  WriteAt(20, 19, "Instr and About in the game show the short version.");
+  WriteAt(20, 21, "Have fun and good luck!");
+  SetTextColour(White, true);
+  WriteAt(10, 25, "Hit any key to continue ....");
+  // The key stays in the keyboard buffer for whatever runs next.
+  do {
+    MouseButtons(LeftButton, RightButton, MiddleButton);
+  } while (!LeftButton && !RightButton && !MiddleButton && !host::KeyWaiting());
+}

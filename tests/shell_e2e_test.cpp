@@ -42,28 +42,40 @@ TEST(ShellEndToEnd, MissingHardwareGivesTwoLinesAndExitCodeOne) {
   }
 }
 
-// The desktop program without a usable video driver: the graphics kernel
-// fails to start and passes the host's reason on.
-TEST(ShellEndToEnd, DesktopWithoutAVideoDriverReportsTheGraphicsError) {
+// The desktop program where no picture can be shown: no display at all,
+// or no usable video driver. The graphics kernel fails to start and
+// passes the host's reason on.
+TEST(ShellEndToEnd, DesktopWithoutADisplayReportsTheGraphicsError) {
   const std::filesystem::path desktop = std::filesystem::path(QUORVEL_SCRIPT_TOOL).parent_path() / "quorvel";
   ASSERT_TRUE(std::filesystem::exists(desktop)) << desktop;
-  const std::string command = "SDL_VIDEODRIVER=no_such_driver SDL_AUDIODRIVER=dummy timeout 20 '" +
-                              desktop.string() + "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[512];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  const std::string first = "Graphics error: ", last = "\nProgram aborted ...\n";
-  ASSERT_GT(out.size(), first.size() + last.size()) << out;
-  EXPECT_EQ(out.substr(0, first.size()), first) << out;
-  EXPECT_EQ(out.substr(out.size() - last.size()), last) << out;
-  EXPECT_NE(out.find("no_such_driver"), std::string::npos) << "the host's reason: " << out;
-  EXPECT_EQ(out.find('\n'), out.size() - last.size()) << "two lines";
+  struct Case {
+    const char* What;
+    const char* Environment;
+    const char* Reason;  // a word of the host's reason, or ""
+  } cases[] = {
+      {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", ""},
+      {"no such driver", "env SDL_VIDEODRIVER=no_such_driver", "no_such_driver"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::string command =
+        std::string(c.Environment) + " SDL_AUDIODRIVER=dummy timeout 20 '" + desktop.string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[512];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string first = "Graphics error: ", last = "\nProgram aborted ...\n";
+    ASSERT_GT(out.size(), first.size() + last.size()) << out;
+    EXPECT_EQ(out.substr(0, first.size()), first) << out;
+    EXPECT_EQ(out.substr(out.size() - last.size()), last) << out;
+    EXPECT_NE(out.find(c.Reason), std::string::npos) << "the host's reason: " << out;
+    EXPECT_EQ(out.find('\n'), out.size() - last.size()) << "two lines";
+  }
 }
 
 // A page as the viewer draws it, with colour 0 shown as `background`.

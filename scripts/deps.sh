@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev hershey-fonts-data console-data)
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick zlib1g-dev emscripten chromium)
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

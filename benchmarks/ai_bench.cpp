@@ -1,6 +1,6 @@
-// One Easy computer move on the 19 x 19 board, without the stone's
-// flashing: the scoring of every vacant point, the best-score search, the
-// draw and the move check, as ComputerMove runs them.
+// One computer move at each logic level on the 19 x 19 board, without the
+// stone's flashing: the scoring of every vacant point, the best-score
+// search, the draw and the move check, as ComputerMove runs them.
 #include <benchmark/benchmark.h>
 
 #include "ai/computer_move.h"
@@ -25,13 +25,14 @@ void FillBoard(int stones) {
   }
 }
 
-void EasyMove(benchmark::State& state) {
-  FillBoard(static_cast<int>(state.range(0)));
+void LevelMove(benchmark::State& state) {
+  const int16_t level = static_cast<int16_t>(state.range(0));
+  FillBoard(static_cast<int>(state.range(1)));
   Searching = true;
   for (auto _ : state) {
     bool won = false, illegal = false, tied = false;
     int16_t row = 0, col = 0;
-    ScoreVacantPoints(GreenStone, YellowStone, GreenPairsLost, 1, true);
+    ScoreVacantPoints(GreenStone, YellowStone, GreenPairsLost, level, true);
     const bool placed = SelectPoint(won, illegal, tied, GreenStone, YellowStone, row, col, false, false);
     benchmark::DoNotOptimize(placed);
     if (placed) Board(row, col).Kind = EmptyPoint;
@@ -39,7 +40,18 @@ void EasyMove(benchmark::State& state) {
   Searching = false;
 }
 
+// The scoring alone, every vacant point once.
+void LevelScoring(benchmark::State& state) {
+  const int16_t level = static_cast<int16_t>(state.range(0));
+  FillBoard(static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    ScoreVacantPoints(GreenStone, YellowStone, GreenPairsLost, level, true);
+    benchmark::DoNotOptimize(Board);
+  }
+}
+
 }  // namespace
 
-// Empty, half full and crowded.
-BENCHMARK(EasyMove)->ArgName("stones")->Arg(0)->Arg(180)->Arg(320);
+// Easy, Medium and Hard; empty, half full and crowded.
+BENCHMARK(LevelMove)->ArgNames({"level", "stones"})->ArgsProduct({{1, 2, 3}, {0, 180, 320}});
+BENCHMARK(LevelScoring)->ArgNames({"level", "stones"})->ArgsProduct({{1, 2, 3}, {0, 180, 320}});

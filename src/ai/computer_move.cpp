@@ -12,11 +12,15 @@
 namespace {
 
 // The one place that chooses the evaluator of a logic level.
-void Evaluate(int16_t LogicLevel, int16_t Row, int16_t Col, char OpponentColour, char OwnColour,
-              int16_t /*OwnCaptures*/, bool PairCaptures) {
+void Evaluate(int16_t LogicLevel, int16_t Row, int16_t Col, char OpponentColour, char OwnColour, int16_t OwnCaptures,
+              bool PairCaptures) {
   switch (LogicLevel) {
-    case 2:  // Medium and Hard are not in yet: Easy plays for them
+    case 2:
+      EvaluateMedium(Row, Col, OpponentColour, OwnColour, PairCaptures);
+      break;
     case 3:
+      EvaluateHard(Row, Col, OpponentColour, OwnColour, OwnCaptures, PairCaptures);
+      break;
     default:
       EvaluateEasy(Row, Col, OpponentColour, OwnColour, PairCaptures);
       break;

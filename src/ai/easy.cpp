@@ -23,10 +23,13 @@ constexpr PatternRule EasyRules[] = {
 };
 // clang-format on
 
-constexpr RuleStage EasyStages[] = {{EasyRules}};
+constexpr RuleStage EasyTable[] = {{EasyRules}};
+constexpr auto EasyIndex = IndexLevel<IndexedSize(EasyTable)>(EasyTable);
 
 }  // namespace
 
 void EvaluateEasy(int16_t Row, int16_t Col, char OpponentColour, char OwnColour, bool PairCaptures) {
-  ScanPatterns(Row, Col, OpponentColour, OwnColour, 0, PairCaptures, EasyStages);
+  ScanLevel(Row, Col, OpponentColour, OwnColour, 0, PairCaptures, EasyIndex.View());
 }
+
+std::span<const RuleStage> EasyStages() { return EasyTable; }

@@ -209,6 +209,81 @@ consteval PatternRule Window(const char* guards, const char* shape, ScoreAction 
   return {merged, When::Always, own, opponent};
 }
 
+// The index that spares the scan the rules that cannot match: a level's
+// stages flattened in walking order (own actions for an own pass, the
+// Opponent actions for an opponent pass), and for each arrangement of the
+// cells at the key distances the rules that accept it, still in that order.
+// The scan then tests a line only against the few rules of its key.
+constexpr int KeyDistances[] = {-2, -1, 1, 2};
+constexpr int KeyCells = sizeof KeyDistances / sizeof KeyDistances[0];
+constexpr int KeyCount = 1 << (2 * KeyCells);
+
+struct IndexedRule {
+  uint32_t Refused = 0;
+  When Applies = When::Always;
+  ScoreAction Act;
+};
+
+// A level's index as the scan reads it: the rules of key k are
+// Rules[First[k]] .. Rules[First[k + 1] - 1].
+struct LevelIndex {
+  const uint16_t* First;
+  const IndexedRule* Rules;
+};
+
+template <int Size>
+struct LevelTable {
+  uint16_t First[KeyCount + 1] = {};
+  IndexedRule Rules[Size > 0 ? Size : 1] = {};
+  constexpr LevelIndex View() const { return {First, Rules}; }
+};
+
+namespace pattern_detail {
+
+// Whether the rule can match a line whose key cells hold the kinds of key.
+constexpr bool KeyAccepted(uint32_t refused, int key) {
+  for (int i = 0; i < KeyCells; ++i) {
+    const uint32_t kind = 1u << ((key >> (2 * i)) & 3);
+    if ((refused >> (4 * LineSlot(KeyDistances[i]))) & kind) return false;
+  }
+  return true;
+}
+
+template <typename Visit>
+constexpr void ForEachRule(std::span<const RuleStage> stages, Visit visit) {
+  for (const RuleStage& stage : stages)
+    for (const PatternRule& rule : stage.Rules)
+      visit(IndexedRule{rule.Shape.Refused[stage.OpponentPass], rule.Applies,
+                        stage.OpponentPass ? rule.Opponent : rule.Own});
+}
+
+}  // namespace pattern_detail
+
+// The number of index entries of a level: the first template argument of
+// IndexLevel.
+consteval int IndexedSize(std::span<const RuleStage> stages) {
+  int size = 0;
+  for (int key = 0; key < KeyCount; ++key)
+    pattern_detail::ForEachRule(stages,
+                                [&](const IndexedRule& r) { size += pattern_detail::KeyAccepted(r.Refused, key); });
+  return size;
+}
+
+template <int Size>
+consteval LevelTable<Size> IndexLevel(std::span<const RuleStage> stages) {
+  LevelTable<Size> table;
+  int next = 0;
+  for (int key = 0; key < KeyCount; ++key) {
+    table.First[key] = static_cast<uint16_t>(next);
+    pattern_detail::ForEachRule(stages, [&](const IndexedRule& r) {
+      if (pattern_detail::KeyAccepted(r.Refused, key)) table.Rules[next++] = r;
+    });
+  }
+  table.First[KeyCount] = static_cast<uint16_t>(next);
+  if (next != Size) pattern_detail::MalformedPattern();
+  return table;
+}
+
 // The line through (Row, Col) in the direction (RowStep, ColStep).
 uint32_t ReadLine(int Row, int Col, int RowStep, int ColStep, char OwnColour, char OpponentColour);
 
@@ -224,3 +299,7 @@ void ApplyAction(const ScoreAction& action, int16_t& Score, int16_t OwnCaptures)
 // skipped when PairCaptures is false. Writes the Score of (Row, Col) only.
 void ScanPatterns(int16_t Row, int16_t Col, char OpponentColour, char OwnColour, int16_t OwnCaptures, bool PairCaptures,
                   std::span<const RuleStage> Stages);
+
+// The same evaluation through a level's index, with the same result.
+void ScanLevel(int16_t Row, int16_t Col, char OpponentColour, char OwnColour, int16_t OwnCaptures, bool PairCaptures,
+               const LevelIndex& Level);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/pointer_state.h"
 #include "host/host.h"
 
 // The page side. Its state lives in Module.qv; DOM events are queued there
@@ -206,13 +207,7 @@ struct Screen {
 Screen screen;
 bool pointerShown = false;  // hidden until the game shows it, like a reset driver
 
-struct Pointer {
-  int x = ScreenWidth / 2, y = ScreenHeight / 2;  // picture coordinates
-  bool down[3] = {};
-  bool pressed[3] = {};  // went down since the game last read the buttons
-  int pressX = 0, pressY = 0;
-};
-Pointer pointer;
+PointerState pointer;
 bool keyWaiting = false;
 
 enum class Poll { Other, Position };
@@ -251,18 +246,10 @@ void Handle(const int (&e)[4]) {
     return;
   }
   if (e[1] >= 0) {
-    pointer.x = e[1];
-    pointer.y = e[2];
+    pointer.X = e[1];
+    pointer.Y = e[2];
   }
-  if (kind != Down && kind != Up) return;
-  if (b < 0 || b > 2) return;
-  const bool down = kind == Down;
-  pointer.down[b] = down;
-  if (down && b == 0 && !pointer.pressed[0]) {
-    pointer.pressed[0] = true;
-    pointer.pressX = pointer.x;
-    pointer.pressY = pointer.y;
-  }
+  if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down);
 }
 
 void Drain() {
@@ -286,10 +273,6 @@ void PollDevices(Poll kind) {
   lastPoll = kind;
   lastPollEndMs = NowMs();
 }
-
-// Only the left button's short presses are kept: a right click inside a
-// note must not stop a tune.
-bool AnyPressUnread() { return pointer.pressed[0]; }
 
 }  // namespace
 
@@ -318,14 +301,7 @@ void LeaveGraphics() {
 
 void PointerPosition(int& x, int& y) {
   PollDevices(Poll::Position);
-  // A press the game has not read yet is reported where it happened.
-  if (AnyPressUnread()) {
-    x = pointer.pressX;
-    y = pointer.pressY;
-  } else {
-    x = pointer.x;
-    y = pointer.y;
-  }
+  ReadPointerPosition(pointer, x, y);
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle) {
@@ -334,11 +310,7 @@ void PointerButtons(bool& left, bool& right, bool& middle) {
   // place before it. Such a click is kept for the next poll.
   const bool paired = lastPoll == Poll::Position;
   if (!paired) PollDevices(Poll::Other);
-  bool* out[3] = {&left, &right, &middle};
-  for (int b = 0; b < 3; ++b) {
-    *out[b] = pointer.down[b] || (b == 0 && pointer.pressed[b]);
-    pointer.pressed[b] = false;
-  }
+  ReadPointerButtons(pointer, left, right, middle);
   if (paired) {
     Drain();
     PresentIfChanged();

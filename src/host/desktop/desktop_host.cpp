@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/common/pointer_state.h"
 #include "host/host.h"
 
 namespace host {
@@ -50,13 +51,7 @@ struct Window {
 Window win;
 bool pointerShown = false;  // hidden until the game shows it, like a reset driver
 
-struct Pointer {
-  int x = ScreenWidth / 2, y = ScreenHeight / 2;  // picture coordinates
-  bool down[3] = {};
-  bool pressed[3] = {};    // went down since the game last read the buttons
-  int pressX = 0, pressY = 0;
-};
-Pointer pointer;
+PointerState pointer;
 bool keyWaiting = false;
 
 enum class Poll { Other, Position };
@@ -246,20 +241,12 @@ void Handle(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEMOTION:
-      ToPicture(e.motion.x, e.motion.y, pointer.x, pointer.y);
+      ToPicture(e.motion.x, e.motion.y, pointer.X, pointer.Y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-      const int b = ButtonIndex(e.button.button);
-      ToPicture(e.button.x, e.button.y, pointer.x, pointer.y);
-      if (b < 0) break;
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      pointer.down[b] = down;
-      if (down && b == 0 && !pointer.pressed[0]) {
-        pointer.pressed[0] = true;
-        pointer.pressX = pointer.x;
-        pointer.pressY = pointer.y;
-      }
+      ToPicture(e.button.x, e.button.y, pointer.X, pointer.Y);
+      PointerButtonChange(pointer, ButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
     case SDL_KEYDOWN:
@@ -302,10 +289,6 @@ void PollDevices(Poll kind) {
   lastPoll = kind;
   lastPollEndUs = MicrosNow();
 }
-
-// Only the left button's short presses are kept: a right click inside a
-// note must not stop a tune.
-bool AnyPressUnread() { return pointer.pressed[0]; }
 
 }  // namespace
 
@@ -371,14 +354,7 @@ void LeaveGraphics() {
 
 void PointerPosition(int& x, int& y) {
   PollDevices(Poll::Position);
-  // A press the game has not read yet is reported where it happened.
-  if (AnyPressUnread()) {
-    x = pointer.pressX;
-    y = pointer.pressY;
-  } else {
-    x = pointer.x;
-    y = pointer.y;
-  }
+  ReadPointerPosition(pointer, x, y);
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle) {
@@ -387,11 +363,7 @@ void PointerButtons(bool& left, bool& right, bool& middle) {
   // place before it. Such a click is kept for the next poll.
   const bool paired = lastPoll == Poll::Position;
   if (!paired) PollDevices(Poll::Other);
-  bool* out[3] = {&left, &right, &middle};
-  for (int b = 0; b < 3; ++b) {
-    *out[b] = pointer.down[b] || (b == 0 && pointer.pressed[b]);
-    pointer.pressed[b] = false;
-  }
+  ReadPointerButtons(pointer, left, right, middle);
   if (paired) {
     Drain();
     PresentIfChanged();

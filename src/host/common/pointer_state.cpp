@@ -1,0 +1,27 @@
+#include "host/common/pointer_state.h"
+
+namespace host {
+
+void PointerButtonChange(PointerState& p, int button, bool down) {
+  if (button < 0 || button > 2) return;
+  p.Down[button] = down;
+  if (down && button == 0 && !p.LeftPressUnread) {
+    p.LeftPressUnread = true;
+    p.PressX = p.X;
+    p.PressY = p.Y;
+  }
+}
+
+void ReadPointerPosition(const PointerState& p, int& x, int& y) {
+  x = p.LeftPressUnread ? p.PressX : p.X;
+  y = p.LeftPressUnread ? p.PressY : p.Y;
+}
+
+void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle) {
+  left = p.Down[0] || p.LeftPressUnread;
+  right = p.Down[1];
+  middle = p.Down[2];
+  p.LeftPressUnread = false;
+}
+
+}  // namespace host

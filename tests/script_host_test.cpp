@@ -363,3 +363,29 @@ TEST(ScriptParse, ReadsEveryCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click moves the pointer and presses in the same millisecond; the wait
+// that read the position just before must not take the press for a click
+// at the old place.
+TEST(ScriptHostPairing, AClickIsReadWhereItHappens) {
+  for (uint64_t lead : {8u, 9u, 10u}) {
+    SCOPED_TRACE(lead);
+    script::Reset(0);
+    std::string error;
+    ASSERT_TRUE(script::LoadText("move 5 5\nwait 10\nclick 50 60\n", error)) << error;
+    host::Delay(static_cast<uint32_t>(lead));
+    int x = -1, y = -1;
+    bool left = false, right, middle;
+    while (!left) {
+      host::PointerPosition(x, y);
+      host::PointerButtons(left, right, middle);
+    }
+    EXPECT_EQ(x, 50);
+    EXPECT_EQ(y, 60);
+  }
+  script::Reset(0);
+}
+
+}  // namespace

@@ -40,4 +40,6 @@ void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string
   DrawBox(boxX, y + 50, caption, 0, 0);
 
   PutImage(x - 1, top, under.data(), NormalPut);
+  // The box's thick lines would otherwise thicken the next panel's captions.
+  SetLineStyle(SolidLn, 0, NormWidth);
 }

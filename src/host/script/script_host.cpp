@@ -127,12 +127,20 @@ void Begin() {
   }
 }
 
-// One poll: the input as of now, then a millisecond.
-void Poll() {
+// One poll: the input as of now (or as of an earlier time), then a
+// millisecond.
+void Poll(uint64_t asOf) {
   Begin();
   State& s = S();
-  while (s.NextEvent < s.Events.size() && s.Events[s.NextEvent].Time <= s.Clock) Apply(s.Events[s.NextEvent++]);
+  while (s.NextEvent < s.Events.size() && s.Events[s.NextEvent].Time <= asOf) Apply(s.Events[s.NextEvent++]);
 }
+void Poll() { Poll(S().Clock); }
+
+// The buttons read right after the position answer from the input of that
+// position read, as the event-driven hosts do: a click whose move and press
+// come together must not pair the press with the place before the move.
+// What happened in between is seen at the next poll.
+bool PositionJustRead = false;
 
 void CloseTone(State& s) {
   if (!s.Sounding) return;
@@ -144,6 +152,7 @@ void CloseTone(State& s) {
 }  // namespace
 
 void Reset(uint64_t clock) {
+  PositionJustRead = false;
   State& s = S();
   s.Clock = clock;
   s.Events.clear();
@@ -294,10 +303,13 @@ void PointerPosition(int& x, int& y) {
   x = !s.Mouse ? 0 : s.LeftPress ? s.PressX : s.X;
   y = !s.Mouse ? 0 : s.LeftPress ? s.PressY : s.Y;
   script::Advance(1);
+  script::PositionJustRead = true;
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle) {
-  script::Poll();
+  if (script::PositionJustRead) script::Poll(S().Clock - 1);
+  else script::Poll();
+  script::PositionJustRead = false;
   script::State& s = S();
   left = s.Mouse && (s.Left || s.LeftPress);
   right = s.Mouse && s.Right;
@@ -310,6 +322,7 @@ void ShowPointer(bool shown) { S().Shown = shown; }
 
 bool KeyWaiting() {
   script::Poll();
+  script::PositionJustRead = false;
   const bool waiting = S().Key;
   script::Advance(1);
   return waiting;
@@ -333,6 +346,7 @@ uint32_t Millis() { return static_cast<uint32_t>(S().Clock); }
 
 void Delay(uint32_t ms) {
   script::Begin();
+  script::PositionJustRead = false;
   script::Advance(ms);
 }
 

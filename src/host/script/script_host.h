@@ -21,7 +21,10 @@
 // T + 30. A click right after another reads as one long press: put a wait
 // between them. A left press that began and ended between two polls (say during
 // a Delay) still reads as down at the next PointerButtons, and
-// PointerPosition reads the place of that press until then.
+// PointerPosition reads the place of that press until then. A
+// PointerButtons right after a PointerPosition answers from the input of
+// that position read (what came in the millisecond between is seen at the
+// next poll), so a press is never paired with the place before its move.
 //
 // A shot at time T is taken when the clock first moves past T, that is
 // after the program has done all its computing at T; a shot still pending

@@ -13,6 +13,7 @@
 #include "game/turns.h"
 #include "host/script/script_host.h"
 #include "tests/test_support.h"
+#include "ui/layout.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
@@ -427,6 +428,32 @@ TEST_F(GameClicks, BackLeavesNoDotOnAVacantPoint) {
           for (int x = col * 36 - 3; x <= col * 36 + 3; ++x)
             ASSERT_EQ(waiting.At(x, y), after[y * 640 + x]) << "dot on (" << r << "," << col << ")";
       }
+  }
+}
+
+// A side with no point left that the move check would accept: the
+// computer's turn, and Help, end the game as a tie instead of searching
+// for ever.
+TEST_F(GameClicks, NoAcceptablePointLeftEndsTheGameAsATie) {
+  for (bool help : {false, true}) {
+    SCOPED_TRACE(help ? "Help" : "the computer's turn");
+    Start(true, 0, YellowStone, 9);
+    for (int r = 1; r <= 9; ++r)
+      for (int c = 1; c <= 9; ++c) Board(r, c).Kind = (r + c) % 2 ? GreenStone : YellowStone;
+    DrawBoard();
+    const auto kinds = Kinds();
+    Play(Click(EmptyPanelX, EmptyPanelY));  // ends the tie announcement
+    if (help) HelpMove(game);
+    else ComputerTurn(game);
+    EXPECT_TRUE(game.GameTied);
+    EXPECT_FALSE(game.GameWon);
+    EXPECT_FALSE(game.MoveIllegal);
+    EXPECT_EQ(Kinds(), kinds);
+    // The tie's beep sounded: 650 Hz then 500 Hz.
+    const auto tones = script::Tones();
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_EQ(tones[0].Hz, 650);
+    EXPECT_EQ(tones[1].Hz, 500);
   }
 }
 

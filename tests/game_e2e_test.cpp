@@ -410,4 +410,36 @@ TEST(GameEndToEnd, HelpPlaysAGameAgainstEasyToItsEnd) {
   EXPECT_EQ(StonesOn(next), 2);
 }
 
+// Instr and About in the middle of a game against the computer: the game
+// comes back exactly as it was, last-move dot on the reply included, and
+// the same player moves on.
+TEST(GameEndToEnd, InstructionsAndAboutReturnToTheGameAsItWas) {
+  PlayerRun run("instr_in_game");
+  run.Done();
+  run.Point(6, 6, 1500);  // a Green stone and the computer's reply
+  run.Snap("before");
+  run.Click(520, 320);    // Instr: the contents page
+  run.Click(520, 450);    // Next
+  run.Click(330, 450);    // Done
+  run.Snap("after_instr");
+  run.Click(600, 320);    // About
+  run.Click(330, 450);    // Done
+  run.Snap("after_about");
+  run.Point(8, 3, 1500);
+  run.Snap("next_move");
+  ASSERT_EQ(run.Go(), 0);
+
+  const Shot before = run.Get("before");
+  EXPECT_EQ(StonesOn(before), 2);
+  int dots = 0;  // the dot shows on exactly one stone: the reply
+  for (int r = 1; r <= 12; ++r)
+    for (int c = 1; c <= 12; ++c) dots += CountIn(before, DotOn(r, c), 0x0000AA) > 0 && StoneOn(before, r, c) == Yellow;
+  EXPECT_EQ(dots, 1);
+  EXPECT_EQ(Differences(before, run.Get("after_instr"), WholeScreen), 0);
+  EXPECT_EQ(Differences(before, run.Get("after_about"), WholeScreen), 0);
+  const Shot next = run.Get("next_move");
+  EXPECT_EQ(StoneOn(next, 8, 3), Green) << "Green is still to move";
+  EXPECT_EQ(StonesOn(next), 4);
+}
+
 }  // namespace

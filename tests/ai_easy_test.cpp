@@ -7,16 +7,10 @@
 
 #include "ai/evaluators.h"
 #include "game/board.h"
+#include "tests/ai_support.h"
 
 namespace {
 
-void FreshBoard(int size) {
-  BoardSize = static_cast<int16_t>(size);
-  ClearBoard();
-  NumberPoints();
-}
-
-constexpr int Steps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
 
 // One line through P, written like the rules ("M P M M M"); cells not
 // written are vacant.
@@ -58,26 +52,18 @@ const LineCase LineCases[] = {
 
 // Lays the line with its P on (10, 10) of a 19 x 19 board, running
 // towards the given step.
-void LayLine(const char* line, int dr, int dc, char own, char opponent) {
+void LayLineAtCentre(const char* line, int dr, int dc, char own, char opponent) {
   FreshBoard(19);
-  std::string cells;
-  for (const char* s = line; *s; ++s)
-    if (*s != ' ') cells += *s;
-  const int p = static_cast<int>(cells.find('P'));
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-    const int k = i - p;
-    if (cells[i] == 'M') Board(10 + k * dr, 10 + k * dc).Kind = own;
-    if (cells[i] == 'T') Board(10 + k * dr, 10 + k * dc).Kind = opponent;
-  }
+  LayLine(line, 10, 10, dr, dc, own, opponent);
 }
 
 TEST(EasyEvaluator, EachRuleInEveryDirection) {
   for (const LineCase& c : LineCases)
-    for (const auto& step : Steps)
+    for (const auto& step : ScanSteps)
       for (char own : {'X', 'O'})
         for (bool captures : {true, false}) {
           const char opponent = own == 'X' ? 'O' : 'X';
-          LayLine(c.Line, step[0], step[1], own, opponent);
+          LayLineAtCentre(c.Line, step[0], step[1], own, opponent);
           EvaluateEasy(10, 10, opponent, own, captures);
           EXPECT_EQ(Board(10, 10).Score, captures ? c.CapturesOn : c.CapturesOff)
               << c.Line << " towards (" << step[0] << ", " << step[1] << "), own " << own
@@ -116,16 +102,8 @@ TEST(EasyEvaluator, DirectionsCombine) {
   for (const GridCase& c : GridCases)
     for (bool captures : {true, false}) {
       FreshBoard(19);
-      int pr = 0, pc = 0;
-      for (int i = 0; i < 7 && c.Rows[i]; ++i)
-        for (int j = 0; c.Rows[i][j]; ++j) {
-          const int r = c.Top + i, col = c.Left + j;
-          const char ch = c.Rows[i][j];
-          if (ch == 'M') Board(r, col).Kind = 'O';
-          if (ch == 'T') Board(r, col).Kind = 'X';
-          if (ch == 'P') pr = r, pc = col;
-        }
-      ASSERT_NE(pr, 0) << c.Name;
+      int pr, pc;
+      ASSERT_TRUE(LayGrid(c.Rows, c.Top, c.Left, 'O', 'X', pr, pc)) << c.Name;
       EvaluateEasy(static_cast<int16_t>(pr), static_cast<int16_t>(pc), 'X', 'O', captures);
       EXPECT_EQ(Board(pr, pc).Score, captures ? c.CapturesOn : c.CapturesOff)
           << c.Name << (captures ? ", captures" : ", no captures");

@@ -11,36 +11,13 @@
 #include "ai/evaluators.h"
 #include "ai/patterns.h"
 #include "game/board.h"
+#include "tests/ai_support.h"
 #include "host/random.h"
 #include "host/script/script_host.h"
 #include "rules/fork.h"
 #include "tests/test_support.h"
 
 namespace {
-
-void FreshBoard(int size) {
-  BoardSize = static_cast<int16_t>(size);
-  ClearBoard();
-  NumberPoints();
-  GreenPairsLost = YellowPairsLost = 0;
-}
-
-constexpr int Steps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
-
-// Lays a line written like the tables, P on (row, col), running towards
-// (dr, dc): first and second are the kinds of the two letters (M and T,
-// or C and D); '_' and '?' are vacant, as is every cell not written.
-void LayLine(const char* line, int row, int col, int dr, int dc, char first, char second) {
-  std::string cells;
-  for (const char* s = line; *s; ++s)
-    if (*s != ' ') cells += *s;
-  const int p = static_cast<int>(cells.find('P'));
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-    const int k = i - p;
-    if (cells[i] == 'M' || cells[i] == 'C') Board(row + k * dr, col + k * dc).Kind = first;
-    if (cells[i] == 'T' || cells[i] == 'D') Board(row + k * dr, col + k * dc).Kind = second;
-  }
-}
 
 char Other(char colour) { return colour == 'X' ? 'O' : 'X'; }
 
@@ -113,7 +90,7 @@ int Start(int step, int inset) { return inset == 0 || step == 0 ? 10 : step > 0 
 
 TEST(HardEvaluator, EachWindowShapeForBothSides) {
   for (const ShapeCase& c : ShapeCases)
-    for (const auto& step : Steps)
+    for (const auto& step : ScanSteps)
       for (char own : {'X', 'O'})
         for (bool opponentPass : {false, true}) {
           FreshBoard(19);
@@ -171,7 +148,7 @@ const LineCase LineCases[] = {
 
 TEST(HardEvaluator, LinesThroughThePoint) {
   for (const LineCase& c : LineCases)
-    for (const auto& step : Steps)
+    for (const auto& step : ScanSteps)
       for (char own : {'X', 'O'})
         for (bool captures : {true, false}) {
           FreshBoard(19);
@@ -243,16 +220,8 @@ TEST(HardEvaluator, DirectionsCombine) {
     for (char own : {'X', 'O'})
       for (bool captures : {true, false}) {
         FreshBoard(19);
-        int pr = 0, pc = 0;
-        for (int i = 0; i < 7 && c.Rows[i]; ++i)
-          for (int j = 0; c.Rows[i][j]; ++j) {
-            const int r = c.Top + i, col = c.Left + j;
-            const char ch = c.Rows[i][j];
-            if (ch == 'M') Board(r, col).Kind = own;
-            if (ch == 'T') Board(r, col).Kind = Other(own);
-            if (ch == 'P') pr = r, pc = col;
-          }
-        ASSERT_NE(pr, 0) << c.Name;
+        int pr, pc;
+        ASSERT_TRUE(LayGrid(c.Rows, c.Top, c.Left, own, Other(own), pr, pc)) << c.Name;
         EvaluateHard(static_cast<int16_t>(pr), static_cast<int16_t>(pc), Other(own), own,
                      static_cast<int16_t>(c.OwnCaptures), captures);
         EXPECT_EQ(Board(pr, pc).Score, captures ? c.CapturesOn : c.CapturesOff)

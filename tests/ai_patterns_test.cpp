@@ -8,14 +8,9 @@
 
 #include "ai/patterns.h"
 #include "game/board.h"
+#include "tests/ai_support.h"
 
 namespace {
-
-void FreshBoard(int size) {
-  BoardSize = static_cast<int16_t>(size);
-  ClearBoard();
-  NumberPoints();
-}
 
 std::set<std::pair<int, CellCode>> CellsOf(const Pattern& p) {
   std::set<std::pair<int, CellCode>> cells;

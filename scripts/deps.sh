@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev hershey-fonts-data console-data)
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick zlib1g-dev emscripten chromium)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick zlib1g-dev emscripten chromium desktop-file-utils file groff-base man-db)
   command -v npm >/dev/null || packages+=(npm)
 fi
 

@@ -17,3 +17,7 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON >/de
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+# A million and more random events against the whole game, under the
+# sanitizers; a failing seed is printed for replay.
+bash scripts/monkey.sh build/sanitize 400 5000

@@ -53,11 +53,14 @@ void Run(Command command, GameState& game) {
 
 }  // namespace
 
+void (*ClickWaitCheck)(const GameState& game) = nullptr;
+
 void HandleClick(GameState& game) {
   game.NewGameRequested = false;
   const bool dot = game.LastRow != 0 && game.LastCol != 0;
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
   DrawCommandPanel(0, 0);
+  if (ClickWaitCheck) ClickWaitCheck(game);
   int x, y;
   WaitForLeftClick(x, y);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);

@@ -4,3 +4,7 @@
 #include "game/board.h"
 
 void HandleClick(GameState& game);
+
+// Called with the position drawn and the dot shown, just before the click
+// loop waits; lets a test check the screen against the board.
+extern void (*ClickWaitCheck)(const GameState& game);

@@ -77,8 +77,8 @@ void ClosingScreen() {
   SetTextColour(White, false);
   WriteAt(20, 15, "The source code is in the project's repository,");
   WriteAt(20, 16, "with the history of every change.");
-  WriteAt(20, 17, "The manual is the file Quorvel.txt beside the");
-  WriteAt(20, 18, "program: the rules, the options and the commands.");
+  WriteAt(20, 17, "The manual Quorvel.txt is in the game's documentation");
+  WriteAt(20, 18, "folder: the rules, the options and the commands.");
   WriteAt(20, 19, "Instr and About in the game show the short version.");
   WriteAt(20, 21, "Have fun and good luck!");
   SetTextColour(White, true);

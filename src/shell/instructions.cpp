@@ -137,8 +137,8 @@ const InstructionPage InstructionPages[PageCount] = {
       "good board game.",
       "",
       "The source code is in the project's",
-      "repository, and the manual is the file",
-      "Quorvel.txt beside the program. Questions,",
+      "repository, and the manual Quorvel.txt is in",
+      "the game's documentation folder. Questions,",
       "ideas and improvements are welcome there.",
       "Thank you for playing!"}},
 };
@@ -153,8 +153,8 @@ const InstructionPage AboutPage = {
      "use it, copy it, share it and change it.",
      "",
      "Source code: the project's repository.",
-     "Manual: the file Quorvel.txt beside the",
-     "program.",
+     "Manual: Quorvel.txt, in the game's",
+     "documentation folder.",
      ""}};
 
 namespace {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -33,9 +34,10 @@ int64_t MicrosNow() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - StartTime()).count();
 }
 
-// A polling loop sleeps this long per round, so it idles yet answers a
-// click within a few milliseconds.
-constexpr int64_t PollGapUs = 4000;
+// A polling loop rests this long per round, so it idles (under 1 % of a
+// core); an event ends the rest at once, so a click is still answered
+// within a frame.
+constexpr int64_t PollGapUs = 10000;
 // The text screen's blink step.
 constexpr uint32_t BlinkStepMs = 267;
 
@@ -53,6 +55,40 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 
 PointerState pointer;
 bool keyWaiting = false;
+
+// QUORVEL_TRACE=1: monotonic timestamps on stderr for scripts/bench_desktop.sh.
+const bool tracing = [] {
+  const char* t = std::getenv("QUORVEL_TRACE");
+  return t && std::string(t) == "1";
+}();
+bool tracedPicture = false;
+int64_t tracePressUs = -1;
+int tracePressX = 0, tracePressY = 0;
+
+void Trace(const char* what, const std::string& more = "") {
+  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                      Clock::now().time_since_epoch()).count();
+  std::fprintf(stderr, "quorvel-trace %s mono_us=%lld%s\n", what, static_cast<long long>(us), more.c_str());
+}
+
+// Called right after a frame goes out; each frame within 2 s of a left press
+// tells the colour under the press, so a trace shows when a stone appears.
+void TracePresent() {
+  static bool first = true;
+  if (first) Trace("first-present");
+  first = false;
+  const auto lit = [](uint32_t c) { return (c & 0xFFFFFF) != 0; };
+  if (!tracedPicture && std::any_of(win.rgb.begin(), win.rgb.end(), lit)) {
+    tracedPicture = true;
+    Trace("first-picture");
+  }
+  if (tracePressUs >= 0 && MicrosNow() - tracePressUs < 2000000) {
+    char colour[24];
+    const uint32_t c = win.rgb[tracePressY * ScreenWidth + tracePressX] & 0xFFFFFF;
+    std::snprintf(colour, sizeof colour, " colour=#%06X", static_cast<unsigned>(c));
+    Trace("present-after-press", colour);
+  }
+}
 
 enum class Poll { Other, Position };
 Poll lastPoll = Poll::Other;
@@ -201,6 +237,7 @@ void Present() {
   SDL_RenderClear(win.renderer);
   SDL_RenderCopy(win.renderer, win.texture, nullptr, &r);
   SDL_RenderPresent(win.renderer);
+  if (tracing) TracePresent();
   win.shownVersion = v.Version;
   win.shownBlinkStep = now / BlinkStepMs;
   win.dirty = false;
@@ -247,6 +284,12 @@ void Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       ToPicture(e.button.x, e.button.y, pointer.X, pointer.Y);
       PointerButtonChange(pointer, ButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+      if (tracing && e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        tracePressUs = MicrosNow();
+        tracePressX = pointer.X;
+        tracePressY = pointer.Y;
+        Trace("press", " x=" + std::to_string(pointer.X) + " y=" + std::to_string(pointer.Y));
+      }
       break;
     }
     case SDL_KEYDOWN:

@@ -142,6 +142,8 @@ void Poll() { Poll(S().Clock); }
 // What happened in between is seen at the next poll.
 bool PositionJustRead = false;
 
+void (*Observer)() = nullptr;
+
 void CloseTone(State& s) {
   if (!s.Sounding) return;
   s.Current.Duration = s.Clock - s.Current.Start;
@@ -150,6 +152,8 @@ void CloseTone(State& s) {
 }
 
 }  // namespace
+
+void SetObserver(void (*observer)()) { Observer = observer; }
 
 void Reset(uint64_t clock) {
   PositionJustRead = false;
@@ -316,6 +320,7 @@ void PointerButtons(bool& left, bool& right, bool& middle) {
   middle = false;
   s.LeftPress = false;
   script::Advance(1);
+  if (script::Observer) script::Observer();
 }
 
 void ShowPointer(bool shown) { S().Shown = shown; }
@@ -348,6 +353,7 @@ void Delay(uint32_t ms) {
   script::Begin();
   script::PositionJustRead = false;
   script::Advance(ms);
+  if (script::Observer) script::Observer();
 }
 
 uint32_t ClockSeed() { return static_cast<uint32_t>(S().Clock); }

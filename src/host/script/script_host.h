@@ -108,6 +108,10 @@ void TakePendingShots();
 // Script shots that could not be written (each reported on stderr).
 int FailedShots();
 
+// Called after every PointerButtons and every Delay (nullptr: nothing),
+// for tests that check the program at each of its waits.
+void SetObserver(void (*observer)());
+
 // Polls and Delays so far, read by a watchdog from another thread.
 uint64_t Activity();
 

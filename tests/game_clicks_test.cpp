@@ -50,13 +50,6 @@ std::vector<char> Kinds() {
   return kinds;
 }
 
-std::vector<uint8_t> Area(int x1, int y1, int x2, int y2) {
-  std::vector<uint8_t> v;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) v.push_back(static_cast<uint8_t>(PixelAt(x, y)));
-  return v;
-}
-
 std::vector<uint8_t> Screen() { return Area(0, 0, 639, 479); }
 
 // The turn box shows `code`: drawing it again changes nothing.

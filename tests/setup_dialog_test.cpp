@@ -38,20 +38,6 @@ Fields With(Fields f, const std::string& overrides) {
   return f;
 }
 
-std::vector<uint8_t> Area(int x1, int y1, int x2, int y2) {
-  std::vector<uint8_t> v;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) v.push_back(static_cast<uint8_t>(PixelAt(x, y)));
-  return v;
-}
-
-int Count(int x1, int y1, int x2, int y2, int c) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += PixelAt(x, y) == c;
-  return n;
-}
-
 // The box at (x, y) shows `text`: drawing it again over itself changes
 // nothing.
 ::testing::AssertionResult BoxShows(int x, int y, const std::string& text) {

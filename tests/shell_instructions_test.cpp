@@ -23,20 +23,6 @@ const char* const Titles[PageCount] = {"Table of Contents", "Introduction",     
 // Between the window's frame and the first body line.
 constexpr int TitleTop = 97, TitleBottom = 146;
 
-std::vector<uint8_t> Area(int x1, int y1, int x2, int y2) {
-  std::vector<uint8_t> v;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) v.push_back(static_cast<uint8_t>(PixelAt(x, y)));
-  return v;
-}
-
-int Count(int x1, int y1, int x2, int y2, int c) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += PixelAt(x, y) == c;
-  return n;
-}
-
 std::vector<uint8_t> TitleArea() { return Area(43, TitleTop, 597, TitleBottom); }
 
 // The title as the page draws it: red triplex size 5 centred at x = 320,

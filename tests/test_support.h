@@ -11,6 +11,14 @@ void StartTestGraphics();
 inline int PixelAt(int x, int y) { return host::Video().Pixel[y][x]; }
 
 #include <cstdint>
+#include <vector>
+
+// The frame's palette indices in a rectangle (corners inclusive), row by
+// row, and how many of them are colour c.
+std::vector<uint8_t> Area(int x1, int y1, int x2, int y2);
+int Count(int x1, int y1, int x2, int y2, int c);
+
+#include <cstdint>
 #include <string>
 #include <vector>
 

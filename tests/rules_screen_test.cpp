@@ -14,6 +14,7 @@
 #include "rules/move_check.h"
 #include "rules/tie.h"
 #include "sound/sound.h"
+#include "tests/rules_support.h"
 #include "tests/test_support.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
@@ -25,33 +26,9 @@ namespace {
 
 constexpr uint64_t T0 = 1000;
 
-using Rows = std::vector<std::string>;
 using Frame = std::vector<uint8_t>;
 
-struct Move {
-  int16_t Row = 0, Col = 0;
-  char Colour = 0;
-};
 
-// Rows from row 1: X Green, O Yellow, . vacant; x or o the stone just
-// played; # a Green stone and * the Green move, both expected under the
-// fork lines.
-Move Lay(int size, const Rows& rows, char fill = '.') {
-  BoardSize = static_cast<int16_t>(size);
-  ClearBoard();
-  NumberPoints();
-  Move move;
-  for (int r = 1; r <= size; ++r)
-    for (int c = 1; c <= size; ++c) {
-      const char ch = r <= static_cast<int>(rows.size()) && c <= static_cast<int>(rows[r - 1].size())
-                          ? rows[r - 1][c - 1]
-                          : fill;
-      if (ch == 'x' || ch == 'o' || ch == '*')
-        move = {static_cast<int16_t>(r), static_cast<int16_t>(c), ch == 'o' ? YellowStone : GreenStone};
-      Board(r, c).Kind = ch == 'O' || ch == 'o' ? YellowStone : ch == '.' ? EmptyPoint : GreenStone;
-    }
-  return move;
-}
 
 int StoneColour(char kind) { return kind == GreenStone ? 2 : 14; }
 

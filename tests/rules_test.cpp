@@ -14,37 +14,15 @@
 #include "rules/fork.h"
 #include "rules/move_check.h"
 #include "rules/tie.h"
+#include "tests/rules_support.h"
 #include "tests/test_support.h"
 
 namespace {
 
-using Rows = std::vector<std::string>;
 
-struct Move {
-  int16_t Row = 0, Col = 0;
-  char Colour = 0;
-};
 
 char Opponent(char colour) { return colour == GreenStone ? YellowStone : GreenStone; }
 
-// Rows from row 1 and columns from column 1: X Green, O Yellow, . vacant;
-// a lower-case x or o is the stone just played. Points not written hold
-// `fill`.
-Move Lay(int size, const Rows& rows, char fill = '.') {
-  BoardSize = static_cast<int16_t>(size);
-  ClearBoard();
-  NumberPoints();
-  Move move;
-  for (int r = 1; r <= size; ++r)
-    for (int c = 1; c <= size; ++c) {
-      const char ch = r <= static_cast<int>(rows.size()) && c <= static_cast<int>(rows[r - 1].size())
-                          ? rows[r - 1][c - 1]
-                          : fill;
-      if (ch == 'x' || ch == 'o') move = {static_cast<int16_t>(r), static_cast<int16_t>(c), ch == 'x' ? 'X' : 'O'};
-      Board(r, c).Kind = ch == 'X' || ch == 'x' ? GreenStone : ch == 'O' || ch == 'o' ? YellowStone : EmptyPoint;
-    }
-  return move;
-}
 
 // Every point's kind as rows, for comparing whole positions.
 Rows Kinds() {

@@ -117,10 +117,9 @@ class PlayerRun {
     Text += "move " + Xy(x, y) + "\nwait 10\nclick " + Xy(x, y) + "\nwait " + std::to_string(gap - 40) + "\n";
   }
   void Point(int row, int col, int gap = 700) { Click(col * Pitch, row * Pitch, gap); }
-  // A press of 1 ms: it ends an announcement and is gone before the Back
-  // offer that follows reads the button (a click would be read by both).
+  // A press and release between two polls, as a touchpad taps.
   void Tap(int x, int y, int gap = 700) {
-    Text += "move " + Xy(x, y) + "\nwait 10\nhold " + Xy(x, y) + " 1\nwait " + std::to_string(gap - 11) + "\n";
+    Text += "move " + Xy(x, y) + "\nwait 10\ntap " + Xy(x, y) + "\nwait " + std::to_string(gap - 10) + "\n";
   }
   void Snap(const std::string& tag) {
     const std::string png = Path(tag);
@@ -168,13 +167,15 @@ TEST(GameEndToEnd, FiveInARowWinsAndBackTakesTheWinBack) {
   run.Point(9, 1);
   run.Point(3, 7, 1500);
   run.Snap("win_again");
-  run.Click(EmptyPanelX, EmptyPanelY);
+  run.Click(EmptyPanelX, EmptyPanelY);  // ends the message
+  run.Snap("offer_again");
+  run.Click(EmptyPanelX, EmptyPanelY);  // passes the Back offer by
   run.Snap("new_game");
   ASSERT_EQ(run.Go(), 0);
 
   const Shot start = run.Get("start"), before = run.Get("before_last_yellow"), win = run.Get("win"),
              offer = run.Get("offer"), back = run.Get("after_back"), again = run.Get("win_again"),
-             fresh = run.Get("new_game");
+             offerAgain = run.Get("offer_again"), fresh = run.Get("new_game");
 
   EXPECT_TRUE(ShowsMessage(win, "Green", "Wins!"));
   for (int c = 3; c <= 7; ++c) EXPECT_EQ(StoneOn(win, 3, c), Green) << c;
@@ -192,11 +193,15 @@ TEST(GameEndToEnd, FiveInARowWinsAndBackTakesTheWinBack) {
   EXPECT_EQ(StoneOn(back, 3, 7), Grey);
   EXPECT_EQ(StoneOn(back, 8, 9), Grey);
 
-  // Yellow moves, Green wins again in the same game; the click on the
-  // panel starts a new game on the same screen as the first.
+  // Yellow moves, Green wins again in the same game; the click that ends
+  // the message leaves the Back offer waiting for a click of its own, and
+  // that click on the panel starts a new game on the same screen as the
+  // first.
   EXPECT_TRUE(ShowsMessage(again, "Green", "Wins!"));
   EXPECT_EQ(StoneOn(again, 9, 1), Yellow);
   EXPECT_EQ(StonesOn(again), 9);
+  EXPECT_TRUE(Available(offerAgain, 490, 193));
+  EXPECT_EQ(StonesOn(offerAgain), 9);
   EXPECT_EQ(Differences(fresh, start, WholeScreen), 0);
 }
 
@@ -371,7 +376,7 @@ TEST(GameEndToEnd, HelpPlaysAGameAgainstEasyToItsEnd) {
   run.SetupBox(520, 275);  // Logic Level: Hard -> Easy
   run.Done();
   // Ends by a five, five pairs, or a tie once the tie check is due.
-  constexpr int Clicks = 100;
+  constexpr int Clicks = 110;
   for (int k = 0; k < Clicks; ++k) {
     run.Snap(std::to_string(k));
     run.Click(520, 260, 5000);
@@ -397,8 +402,13 @@ TEST(GameEndToEnd, HelpPlaysAGameAgainstEasyToItsEnd) {
     }
   }
   ASSERT_GE(end, 1) << "no end announced";
+  ASSERT_LE(end + 3, Clicks);
   SCOPED_TRACE(shown);
-  const Shot last = run.Get(std::to_string(end)), next = run.Get(std::to_string(end + 1));
+  const bool won = shown != "Tie Game";
+  const Shot last = run.Get(std::to_string(end)), afterEnd = run.Get(std::to_string(end + 1));
+  // A win waits for the Back offer's own click; a tie starts the next game.
+  const Shot fresh = run.Get(std::to_string(end + (won ? 2 : 1)));
+  const Shot next = run.Get(std::to_string(end + (won ? 3 : 2)));
   if (shown == "Green Wins!" || shown == "Yellow Wins!") {
     EXPECT_TRUE(HasFive(last, shown[0] == 'G' ? Green : Yellow));
   }
@@ -406,8 +416,13 @@ TEST(GameEndToEnd, HelpPlaysAGameAgainstEasyToItsEnd) {
   if (shown == "Tie Game") {
     EXPECT_GT(end, 68);
   }
-  // The click that ends the announcement also plays Help in the new game.
-  EXPECT_EQ(StonesOn(next), 2);
+  // The click that ends the announcement does nothing more.
+  if (won) {
+    EXPECT_TRUE(Available(afterEnd, 490, 193)) << "the Back offer";
+    EXPECT_EQ(StonesOn(afterEnd), StonesOn(last));
+  }
+  EXPECT_EQ(StonesOn(fresh), 0);
+  EXPECT_EQ(StonesOn(next), 2) << "Help in the new game";
 }
 
 // Instr and About in the middle of a game against the computer: the game

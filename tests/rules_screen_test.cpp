@@ -175,7 +175,7 @@ TEST_F(RulesScreen, ForkLinesRedUntilTheClickThenGreyAndRepaired) {
     EXPECT_TRUE(illegal);
     EXPECT_FALSE(won);
     EXPECT_EQ(Board(move.Row, move.Col).Kind, EmptyPoint);
-    EXPECT_EQ(script::Clock(), T0 + 601) << "returns at the first poll that sees the click";
+    EXPECT_EQ(script::Clock(), T0 + 631) << "returns at the first poll that sees the click's button up";
     const std::string tones = Show(script::Tones());
 
     // While waiting: red from each tip to the corner.
@@ -333,7 +333,7 @@ TEST_F(RulesScreen, FiveAnnouncedWithItsSoundUntilTheClick) {
     Script("wait 9990\nshot " + TestPath("rules_win.png") + "\nwait 10\nclick 300 300\n");
     ASSERT_NO_THROW(AnnounceWin(c.Won, c.Colour, c.Music));
     const std::string tones = Show(script::Tones());
-    EXPECT_EQ(script::Clock(), c.Winner ? T0 + 10001 : T0);
+    EXPECT_EQ(script::Clock(), c.Winner ? T0 + 10031 : T0) << "once the click's button is up";
     EXPECT_FALSE(script::PointerShown());
     EXPECT_TRUE(Grab() == before) << "message box cleared, panel and pairs back";
     if (c.Winner) {
@@ -369,7 +369,7 @@ TEST_F(RulesScreen, FivePairsLostEndTheGame) {
     ASSERT_NO_THROW(CheckPairsWin(won, c.Music));
     const std::string tones = Show(script::Tones());
     EXPECT_EQ(won, c.Winner != nullptr);
-    EXPECT_EQ(script::Clock(), c.Winner ? T0 + 10001 : T0);
+    EXPECT_EQ(script::Clock(), c.Winner ? T0 + 10031 : T0) << "once the click's button is up";
     const Frame after = Grab();
     EXPECT_TRUE(Grab(0, 0, 478, 479) == board);
     if (!c.Winner) {
@@ -403,7 +403,7 @@ TEST_F(RulesScreen, DoubleCaptureFromFourWins) {
   ShowPairsLost();
   ASSERT_NO_THROW(CheckPairsWin(won, false));
   EXPECT_TRUE(won);
-  EXPECT_EQ(script::Clock(), T0 + 5001);
+  EXPECT_EQ(script::Clock(), T0 + 5031);
 }
 
 TEST_F(RulesScreen, CapturedStonesFlashThenVanishWithTheirBeeps) {
@@ -494,7 +494,7 @@ TEST_F(RulesScreen, TieAnnouncedWithoutForkLines) {
     ASSERT_NO_THROW(CheckTie(tied, GreenStone, false));
     EXPECT_TRUE(tied);
     const std::string tones = Show(script::Tones());
-    EXPECT_EQ(script::Clock(), T0 + 311);
+    EXPECT_EQ(script::Clock(), T0 + 341) << "once the click's button is up";
     EXPECT_FALSE(script::PointerShown());
     EXPECT_TRUE(Grab() == before);
     const Shot shot = ReadBack("rules_tie.png");

@@ -226,17 +226,21 @@ TEST_F(Setup, DoneShowsThePressedLookFor50MsThenClosesWithTheShadowGone) {
   EXPECT_EQ(Count(296, 436, 354, 464, 15), 0);
 }
 
-TEST_F(Setup, AHeldButtonRepeatsEvery100Ms) {
+// A press changes a box once, whatever its length up to the repeat delay;
+// held longer it changes the box again as a held key repeats.
+TEST_F(Setup, AHeldButtonRepeatsAsAKeyDoes) {
   struct Case {
     const char* Hold;
     const char* Start;
     const char* Overrides;
   } cases[] = {
-      // Changes at 1, 103, 205, ... ms into the hold.
-      {"hold 280 225 50", "", "Size=13"},  {"hold 280 225 150", "", "Size=14"},  {"hold 280 225 350", "", "Size=16"},
-      {"hold 280 225 450", "", "Size=17"}, {"hold 280 225 2000", "", "Size=19"}, {"hold 200 225 2000", "", "Size=9"},
-      {"hold 550 225 450", "", "Hcap=5"},  {"hold 520 275 350", "", "Level=1"},  // 3, 1, 2, 3, 1
-      {"hold 235 375 150", "", "Beeps=0"},                                       // Music, None
+      // Changes at 2, 402, 527, 652, ... ms into the hold.
+      {"tap 280 225", "", "Size=13"},      {"hold 280 225 30", "", "Size=13"},   {"hold 280 225 150", "", "Size=13"},
+      {"hold 280 225 300", "", "Size=13"}, {"hold 280 225 450", "", "Size=14"},  {"hold 280 225 700", "", "Size=16"},
+      {"hold 280 225 2000", "", "Size=19"}, {"hold 200 225 2000", "", "Size=9"},
+      {"hold 550 225 550", "", "Hcap=3"},  {"hold 520 275 300", "", "Level=1"},  // 3, 1
+      {"hold 520 275 150", "", "Level=1"},
+      {"hold 235 375 150", "", "Music=1"},  // Beeps, Music
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Hold);

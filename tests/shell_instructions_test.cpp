@@ -140,7 +140,7 @@ TEST_F(Pages, PressedButtonLooks) {
   bool done = false, prev = true;
   WaitPageButton(done, prev);
   EXPECT_TRUE(done);
-  EXPECT_EQ(script::Clock(), 2 + 50 + PageButtonPause);
+  EXPECT_EQ(script::Clock(), 2 + 50 + 1) << "one read finds the press over";
   Shot pressed;
   ASSERT_TRUE(ReadShot(TestPath("page_done_pressed.png"), pressed));
   int white = 0;
@@ -164,18 +164,21 @@ TEST_F(Pages, PressedButtonLooks) {
   }
 }
 
-// A page turned by Prev or Next stays for the pause before the buttons
-// count again: an ordinary click turns one page, a held button one page
-// per pause. Done pauses too.
-TEST_F(Pages, HeldButtonTurnsPagesAtThePausesPace) {
+// A press on Prev or Next turns one page, whatever its length up to the
+// repeat delay; held longer it turns on as a held key repeats.
+TEST_F(Pages, HeldButtonTurnsPagesAsAKeyRepeats) {
   struct Case {
     const char* Script;
     int Page;
   } cases[] = {
-      {"hold 520 450 200\nwait 100\n", 1},
-      {"hold 520 450 1000\nwait 100\n", 4},  // turns at 0, 250, 500 and 750
-      {"hold 130 450 260\nwait 100\n", 9},
-      {"click 520 450\nwait 240\nclick 520 450\nwait 300\n", 2},  // the second click is kept
+      {"tap 520 450\nwait 100\n", 1},
+      {"hold 520 450 30\nwait 100\n", 1},
+      {"hold 520 450 150\nwait 100\n", 1},
+      {"hold 520 450 300\nwait 100\n", 1},
+      {"hold 520 450 1000\nwait 100\n", 6},  // turns at 2, 402, 527, 652, 777 and 902
+      {"hold 130 450 300\nwait 100\n", 10},
+      {"click 520 450\nwait 40\nclick 520 450\nwait 300\n", 2},  // two presses, two pages
+      {"tap 520 450\ntap 520 450\nwait 300\n", 1},  // within one poll: one press
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Script);
@@ -198,8 +201,8 @@ TEST_F(Pages, HeldButtonTurnsPagesAtThePausesPace) {
 TEST_F(Pages, DoneEndsTheInstructionsWithCentredTextInForce) {
   Run("click 520 450\nwait 300\nclick 520 450\nwait 300\nclick 330 460\nwait 500\n");
   ShowInstructions();
-  EXPECT_GE(script::Clock(), 660 + 50 + PageButtonPause);
-  EXPECT_LE(script::Clock(), 660 + 50 + PageButtonPause + 4);
+  EXPECT_GE(script::Clock(), 660 + 50);
+  EXPECT_LE(script::Clock(), 660 + 50 + 4);
   EXPECT_EQ(Graph().HorizJustify, CenterText);
   EXPECT_EQ(Graph().VertJustify, TopText);
   EXPECT_EQ(Graph().Thickness, NormWidth) << "the game's panel is drawn next";
@@ -325,8 +328,8 @@ TEST_F(Pages, AboutPageHasDoneOnly) {
   Run("click 130 450\nwait 20\nclick 520 450\nwait 20\nclick 365 475\nwait 500\n");
   ShowAbout();
   EXPECT_EQ(Graph().Thickness, NormWidth);
-  EXPECT_GE(script::Clock(), 100 + 50 + PageButtonPause) << "the clicks on Prev and Next were ignored";
-  EXPECT_LE(script::Clock(), 100 + 50 + PageButtonPause + 4);
+  EXPECT_GE(script::Clock(), 100 + 50) << "the clicks on Prev and Next were ignored";
+  EXPECT_LE(script::Clock(), 100 + 50 + 4);
   EXPECT_EQ(TitleArea(), expected);
   EXPECT_STREQ(AboutPage.Title, "About VGA-Quorvel");
   EXPECT_EQ(Count(100, 430, 180, 475, 3), 0) << "no Prev";

@@ -1,6 +1,21 @@
 #include "tests/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include "ui/graph_state.h"
+#include "ui/mouse.h"
+
+namespace {
+// Each test starts with a mouse that knows of no press, as after a reset
+// of the driver: a press one test left untaken must not answer the next.
+struct ForgetPressesBetweenTests : testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { ForgetPresses(); }
+};
+const bool listening = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new ForgetPressesBetweenTests);
+  return true;
+}();
+}  // namespace
 
 void StartTestGraphics() {
   GraphState& g = Graph();

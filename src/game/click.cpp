@@ -62,7 +62,8 @@ void HandleClick(GameState& game) {
   DrawCommandPanel(0, 0);
   if (ClickWaitCheck) ClickWaitCheck(game);
   int x, y;
-  WaitForLeftClick(x, y);
+  // Holding a command button runs it again, as a held key repeats.
+  WaitForLeftClick(x, y, nullptr, 0, true);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
 
   for (const HitRectangle& hit : HitRectangles) {
@@ -72,8 +73,12 @@ void HandleClick(GameState& game) {
     DrawCommandButton(b.X, b.Y, b.Caption, 15, 7);
     host::Delay(50);
     DrawCommandButton(b.X, b.Y, b.Caption, 0, 0);
+    RepeatWhileHeld(a);
     Run(hit.What, game);
     return;
   }
-  if (x < 480) BoardClick(game);
+  if (x >= 480) return;
+  // The same press chooses the point.
+  PassClickOn();
+  BoardClick(game);
 }

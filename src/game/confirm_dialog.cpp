@@ -28,7 +28,6 @@ void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string
 
   // The No zone is narrower than its box.
   const Zone zones[2] = {{x + 50, y + 50, x + 110, y + 90}, {x + 255, y + 50, x + 305, y + 90}};
-  LeftButton = false;
   int cx, cy;
   const int hit = WaitForLeftClick(cx, cy, zones, 2);
 
@@ -42,4 +41,6 @@ void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string
   PutImage(x - 1, top, under.data(), NormalPut);
   // The box's thick lines would otherwise thicken the next panel's captions.
   SetLineStyle(SolidLn, 0, NormWidth);
+  // The answer's press ends here, not on what lies under the box.
+  WaitForLeftRelease();
 }

@@ -34,6 +34,13 @@ void Computer(GameState& game, char opponent, char own, bool handicap) {
                game.LastCol, handicap, game.LogicLevel, game.PairCaptures, game.ForksLegal);
 }
 
+bool AnyVacantPoint() {
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c)
+      if (Board(r, c).Kind == EmptyPoint) return true;
+  return false;
+}
+
 void AfterMove(GameState& game, char mover, char other, int16_t& captured) {
   if (game.PairCaptures) {
     CapturePairs(mover, other, game.LastRow, game.LastCol, captured, game.VsComputer);
@@ -45,6 +52,12 @@ void AfterMove(GameState& game, char mover, char other, int16_t& captured) {
     }
   }
   if (game.TieCheckDue && !game.GameWon) CheckTie(game.GameTied, other, game.ForksLegal);
+  // A full board before the tie check is due: the side to move has nowhere
+  // to play, human or computer, and the game is a tie.
+  if (!game.GameWon && !game.GameTied && !AnyVacantPoint()) {
+    game.GameTied = true;
+    AnnounceTie();
+  }
   ShowTurn(other);
 }
 
@@ -118,15 +131,19 @@ void AfterPlayer2Move(GameState& game) { AfterMove(game, game.Player2Colour, gam
 void ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col) {
   snapshot = Board;
   ShowMouse();
+  BeginPlayerWait();
   for (;;) {
     int x, y, r, c;
-    MousePosition(x, y);
+    const bool click = PollClick(x, y);
     PixelToPoint(x, y, r, c);
     row = static_cast<int16_t>(r);
     col = static_cast<int16_t>(c);
-    MouseButtons(LeftButton, RightButton, MiddleButton);
-    if (r >= 1 && r <= BoardSize && c >= 1 && c <= BoardSize && LeftButton && Board(r, c).Kind == EmptyPoint) break;
+    if (!click) continue;
+    if (r >= 1 && r <= BoardSize && c >= 1 && c <= BoardSize && Board(r, c).Kind == EmptyPoint) break;
+    LeaveClick();
   }
+  TakeClick();
+  EndPlayerWait();
   HideMouse();
   SetLineStyle(SolidLn, 0, NormWidth);
   Board(row, col).Kind = colour;

@@ -53,14 +53,29 @@ bool EnterGraphics(std::string& reason);
 void LeaveGraphics();
 
 // Pointer. Each call is one poll of the driver: it pumps the host's
-// events, shows the picture if it changed and may sleep a little, so that
-// a waiting loop does not spin. A left press that began and ended between two
-// polls still reads as down at the next PointerButtons, and PointerPosition
-// reads the place of that press until then. The other buttons read as they
-// are: a short right click inside a note must not stop a tune.
+// events and shows the picture if it changed. A left press that began and
+// ended between two polls still reads as down at the next PointerButtons,
+// and PointerPosition reads the place of that press until then. The other
+// buttons read as they are: a short right click inside a note must not stop
+// a tune.
 void PointerPosition(int& x, int& y);
 void PointerButtons(bool& left, bool& right, bool& middle);
 void ShowPointer(bool shown);
+
+// What PointerButtons knows of the left button beyond "down": whether a
+// press began since the last read (it may be over already), where, and
+// whether the button is really down now.
+struct LeftPress {
+  bool Began = false;
+  int X = 0, Y = 0;
+  bool Held = false;
+};
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press);
+
+// The game is waiting for the player (true) or busy (false). Only while it
+// waits may a poll rest, so that a waiting loop does not spin; polls inside
+// tunes, flashes and moves must not stretch them.
+void SetWaiting(bool waiting);
 
 // Keyboard: a key is waiting (never read).
 bool KeyWaiting();

@@ -49,10 +49,11 @@ void CheckPairsWin(bool& GameWon, bool MusicOn) {
   if (MusicOn) WinTune();
   else if (BeepsOn) WinBeeps();
   // The pointer stays hidden, as the move input left it.
-  do MouseButtons(LeftButton, RightButton, MiddleButton);
-  while (!LeftButton);
+  int x, y;
+  WaitForLeftClick(x, y, nullptr, 0, false, false);
   ClearMessageBox(7);
   ShowPairsLost();
   DrawCommandPanel(7, 0);
   GameWon = true;
+  WaitForLeftRelease();
 }

@@ -79,10 +79,8 @@ void ShowIllegalFork(int16_t Tip1Row, int16_t Tip1Col, int16_t CornerRow, int16_
   ClearMessageBox(7);
   if (BeepsOn) ShortBeep();
   ShowMessage("Illegal", "Fork", 3);
-  ShowMouse();
-  do MouseButtons(LeftButton, RightButton, MiddleButton);
-  while (!LeftButton);
-  HideMouse();
+  int x, y;
+  WaitForLeftClick(x, y);
 
   // Board grey over the red; the stones and grid under it are repainted by
   // RedrawNeighbourhood.
@@ -90,6 +88,7 @@ void ShowIllegalFork(int16_t Tip1Row, int16_t Tip1Col, int16_t CornerRow, int16_
   SetColor(7);
   ForkLines(Tip1Row, Tip1Col, CornerRow, CornerCol, Tip2Row, Tip2Col);
   SetLineStyle(SolidLn, 0, NormWidth);
+  WaitForLeftRelease();
 }
 
 void RedrawNeighbourhood(int16_t Row, int16_t Col) {

@@ -64,11 +64,12 @@ void AnnounceWin(bool Won, char Colour, bool MusicOn) {
     ShowMessage(Colour == GreenStone ? "Green" : "Yellow", "Wins!", 3);
     if (MusicOn) WinTune();
     else if (BeepsOn) WinBeeps();
-    do MouseButtons(LeftButton, RightButton, MiddleButton);
-    while (!LeftButton);
+    int x, y;
+    WaitForLeftClick(x, y);
   }
   HideMouse();
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
   if (GreenPairsLost > 0 || YellowPairsLost > 0) ShowPairsLost();
+  WaitForLeftRelease();
 }

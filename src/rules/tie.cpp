@@ -38,10 +38,9 @@ void AnnounceTie() {
   if (BeepsOn) ShortBeep();
   ClearMessageBox(7);
   ShowMessage("Tie", "Game", 3);
-  ShowMouse();
-  do MouseButtons(LeftButton, RightButton, MiddleButton);
-  while (!LeftButton);
-  HideMouse();
+  int x, y;
+  WaitForLeftClick(x, y);
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
+  WaitForLeftRelease();
 }

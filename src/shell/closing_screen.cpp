@@ -84,7 +84,9 @@ void ClosingScreen() {
   SetTextColour(White, true);
   WriteAt(10, 25, "Hit any key to continue ....");
   // The key stays in the keyboard buffer for whatever runs next.
+  BeginPlayerWait();
   do {
     MouseButtons(LeftButton, RightButton, MiddleButton);
   } while (!LeftButton && !RightButton && !MiddleButton && !host::KeyWaiting());
+  EndPlayerWait();
 }

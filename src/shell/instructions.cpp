@@ -230,15 +230,15 @@ void DrawTitleAndBody(const InstructionPage& page) {
 
 // The last drawing of both viewers. The window left thick lines in force;
 // the game's command panel, drawn next with whatever thickness is set,
-// must look as it did before. The pause keeps the click on Done from
-// acting again on what the caller shows next (the Setup dialog has its
-// own Done right there, the board lies under it).
+// must look as it did before. The press on Done ends here, not on what the
+// caller shows next (the Setup dialog has its own Done right there, the
+// board lies under it).
 void PressDone() {
   DrawBox(DoneX, ButtonY, "Done", 15, 7);
   host::Delay(50);
   DrawBox(DoneX, ButtonY, "Done", 0, 7);
   SetLineStyle(SolidLn, 0, NormWidth);
-  host::Delay(PageButtonPause);
+  WaitForLeftRelease();
 }
 
 }  // namespace
@@ -271,7 +271,9 @@ void WaitPageButton(bool& done, bool& prev) {
   done = false;
   prev = false;
   int x, y;
-  const int zone = WaitForLeftClick(x, y, PageZones, 3);
+  // Holding Prev or Next turns on page after page.
+  const int zone = WaitForLeftClick(x, y, PageZones, 3, true);
+  if (zone != DoneZone) RepeatWhileHeld(PageZones[zone]);
   if (zone == DoneZone) {
     PressDone();
     done = true;
@@ -285,15 +287,12 @@ void WaitPageButton(bool& done, bool& prev) {
 
 void ShowInstructions() {
   int pageIndex = 0;
-  bool turned = false;
   for (;;) {
     DrawInstructionPage(pageIndex);
-    if (turned) host::Delay(PageButtonPause);
     bool done, prev;
     WaitPageButton(done, prev);
     if (done) return;
     pageIndex = (pageIndex + (prev ? PageCount - 1 : 1)) % PageCount;
-    turned = true;
   }
 }
 

@@ -16,13 +16,6 @@ struct InstructionPage {
 extern const InstructionPage InstructionPages[PageCount];
 extern const InstructionPage AboutPage;
 
-// The buttons are not waited up, and our pages draw at once where the old
-// machines took a good part of a second. So after Prev or Next the new
-// page, and after Done the last one, stays this long before the mouse is
-// read again: an ordinary click acts once, and a held button turns about
-// four pages a second.
-constexpr unsigned PageButtonPause = 250;  // ms
-
 void ShowInstructions();
 void ShowAbout();
 

@@ -1,6 +1,16 @@
 // The mouse services: a polled pointer with three buttons and a cursor
 // that is either shown or hidden (calls do not nest).
+//
+// A press acts once. Every wait takes a left press that no wait has taken
+// yet: while it is held, at the pointer's place (so a press may still be
+// dragged into a zone); once it is over, at the place it was last seen down,
+// so a tap between two polls counts whole. Where holding means something (the
+// command buttons, Setup's boxes, the pages' Prev and Next) the wait that
+// acted lets the press repeat: held in the same zone it acts again after
+// RepeatDelayMs, then every RepeatIntervalMs, as a held key repeats.
 #pragma once
+
+#include <cstdint>
 
 extern bool LeftButton, RightButton, MiddleButton;
 
@@ -16,7 +26,40 @@ struct Zone {
   int X1, Y1, X2, Y2;
 };
 
-// Shows the cursor, polls until the left button is down (inside one of the
-// zones, when any are given), hides the cursor. Returns the position of
-// that poll and the index of the zone hit (-1 without zones).
-int WaitForLeftClick(int& x, int& y, const Zone* zones = nullptr, int zoneCount = 0);
+constexpr uint32_t RepeatDelayMs = 400;
+constexpr uint32_t RepeatIntervalMs = 125;
+
+// Shows the cursor (unless told not to), polls until a press comes inside
+// one of the zones (anywhere, when none are given), hides the cursor.
+// Returns the place of that press and the index of the zone hit (-1 without
+// zones). With `repeats`, a press held in the zone it last acted in (see
+// RepeatWhileHeld) comes again when it is due.
+int WaitForLeftClick(int& x, int& y, const Zone* zones = nullptr, int zoneCount = 0, bool repeats = false,
+                     bool cursor = true);
+
+// The press just taken acts again, held in this zone, at the next waits
+// that let presses repeat.
+void RepeatWhileHeld(const Zone& zone);
+
+// After an answer (a box, a message, a dialog's Done): the game goes on
+// only once the left button is up.
+void WaitForLeftRelease();
+
+// The waits' building blocks, for waits that judge a place themselves
+// (the board's points, the Setup dialog). BeginPlayerWait and EndPlayerWait
+// frame such a wait; PollClick is one poll of it and gives true when a
+// press is there for it, with its place; the wait then takes it (TakeClick)
+// or lets it be (LeaveClick: a press that is over is then gone, a held one
+// is offered again at the next poll).
+void BeginPlayerWait();
+void EndPlayerWait();
+bool PollClick(int& x, int& y, bool repeats = false);
+void TakeClick();
+void LeaveClick();
+
+// The press the last wait took is offered again, whole, to the next wait:
+// a click on the board is also the click that the point wait reads.
+void PassClickOn();
+
+// Back to power-on: no press known. For tests that start a run afresh.
+void ForgetPresses();

@@ -101,14 +101,14 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
   ShowPairCaptures(pairCaptures);
 
   int x = 0, y = 0;
+  BeginPlayerWait();
   for (;;) {
     ShowMouse();
-    MousePosition(x, y);
-    MouseButtons(LeftButton, RightButton, MiddleButton);
+    if (!PollClick(x, y, true)) continue;
     // A press anywhere in a box counts, even one that changes nothing
     // (the minus at 9): the box is redrawn and the dialog waits.
     bool pressed = false;
-    if (LeftButton && Within(x, LeftBoxX, LeftBoxX + BoxWidth)) {
+    if (Within(x, LeftBoxX, LeftBoxX + BoxWidth)) {
       if (Within(y, Row1, Row1 + BoxHeight)) {
         if (x <= 235 && BoardSize > MinBoardSize) --BoardSize;
         if (x > 235 && BoardSize < MaxBoardSize) ++BoardSize;
@@ -145,7 +145,7 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
         pressed = true;
       }
     }
-    if (LeftButton && Within(x, RightBoxX, RightBoxX + BoxWidth)) {
+    if (Within(x, RightBoxX, RightBoxX + BoxWidth)) {
       if (Within(y, Row1, Row1 + BoxHeight)) {
         if (handicap > 9)
           handicap = 9;
@@ -173,14 +173,26 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
         pressed = true;
       }
     }
-    // The button is not waited up, so a held one repeats at this pace.
-    if (pressed) host::Delay(100);
-    if (LeftButton && Within(x, 290, 365) && Within(y, 430, 475)) break;
+    if (pressed) {
+      // Held on the same box, the press changes it again as a key repeats.
+      TakeClick();
+      const int boxX = x <= LeftBoxX + BoxWidth ? LeftBoxX : RightBoxX;
+      const int boxY = y < Row2 ? Row1 : y < Row3 ? Row2 : y < Row4 ? Row3 : Row4;
+      RepeatWhileHeld({boxX, boxY, boxX + BoxWidth, boxY + BoxHeight});
+      host::Delay(100);
+      continue;
+    }
+    if (Within(x, 290, 365) && Within(y, 430, 475)) break;
+    LeaveClick();
   }
+  TakeClick();
+  EndPlayerWait();
 
   DrawBox(295, 435, "Done", 15, 7);
   host::Delay(50);
   DrawBox(295, 435, "Done", 0, 7);
   HideMouse();
   SetTextJustify(CenterText, TopText);
+  // The press on Done ends here, not on the board drawn next.
+  WaitForLeftRelease();
 }

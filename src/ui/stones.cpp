@@ -19,11 +19,16 @@ void DrawStone(int row, int col, int colour) {
   FillEllipse(x - 1, y - 1, r, r);
 }
 
+// Each 75 ms of the flash is half dark, half colour: drawn back to back,
+// the colour would never reach the screen of a fast machine.
+constexpr uint32_t FlashDarkMs = 38, FlashColourMs = 37;
+
 void PlaceStone(int row, int col, int colour) {
   for (int flash = 0; flash < 5; ++flash) {
     DrawStone(row, col, 0);
-    host::Delay(75);
+    host::Delay(FlashDarkMs);
     DrawStone(row, col, colour);
+    host::Delay(FlashColourMs);
   }
 }
 

@@ -213,6 +213,7 @@ bool keyWaiting = false;
 enum class Poll { Other, Position };
 Poll lastPoll = Poll::Other;
 double lastPollEndMs = -PollGapMs;
+bool waitingForPlayer = false;
 
 enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4 };
 
@@ -261,15 +262,20 @@ void Drain() {
 // sleeps up to a few).
 void Sleep(double ms) { emscripten_sleep(static_cast<unsigned>(std::max(0.0, std::ceil(ms)))); }
 
-// One poll of the devices: events in, picture out, and always a turn for
-// the page, at least long enough that a waiting loop does not spin.
+// One poll of the devices: events in, picture out, and, while the game
+// waits for the player, a turn for the page, at least long enough that the
+// waiting loop does not spin. A busy game's polls (inside a tune) take
+// no turn: its pauses give the page its turns, and a poll must not stretch
+// a note.
 void PollDevices(Poll kind) {
   Drain();
   PresentIfChanged();
   qv_wake_audio();
-  Sleep(PollGapMs - (NowMs() - lastPollEndMs));
-  Drain();
-  PresentIfChanged();
+  if (waitingForPlayer) {
+    Sleep(PollGapMs - (NowMs() - lastPollEndMs));
+    Drain();
+    PresentIfChanged();
+  }
   lastPoll = kind;
   lastPollEndMs = NowMs();
 }
@@ -305,18 +311,25 @@ void PointerPosition(int& x, int& y) {
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle) {
+  LeftPress press;
+  PointerButtons(left, right, middle, press);
+}
+
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
   // Buttons read right after the position answer from the same events;
   // a click arriving between the two reads would otherwise pair with the
   // place before it. Such a click is kept for the next poll.
   const bool paired = lastPoll == Poll::Position;
   if (!paired) PollDevices(Poll::Other);
-  ReadPointerButtons(pointer, left, right, middle);
+  ReadPointerButtons(pointer, left, right, middle, press);
   if (paired) {
     Drain();
     PresentIfChanged();
     lastPoll = Poll::Other;
   }
 }
+
+void SetWaiting(bool waiting) { waitingForPlayer = waiting; }
 
 void ShowPointer(bool shown) {
   pointerShown = shown;

@@ -17,7 +17,11 @@ void ReadPointerPosition(const PointerState& p, int& x, int& y) {
   y = p.LeftPressUnread ? p.PressY : p.Y;
 }
 
-void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle) {
+void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press) {
+  press.Began = p.LeftPressUnread;
+  press.X = p.PressX;
+  press.Y = p.PressY;
+  press.Held = p.Down[0];
   left = p.Down[0] || p.LeftPressUnread;
   right = p.Down[1];
   middle = p.Down[2];

@@ -21,6 +21,6 @@ void PointerButtonChange(PointerState& p, int button, bool down);
 void ReadPointerPosition(const PointerState& p, int& x, int& y);
 // The buttons as they are, the left one also down for an unread press,
 // which this read uses up.
-void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle);
+void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press);
 
 }  // namespace host

@@ -34,10 +34,11 @@ int64_t MicrosNow() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - StartTime()).count();
 }
 
-// A polling loop rests this long per round, so it idles (under 1 % of a
-// core); an event ends the rest at once, so a click is still answered
-// within a frame.
+// A polling loop that waits for the player rests this long per round, so
+// it idles (under 1 % of a core); an event ends the rest at once, so a
+// click is still answered within a frame. Polls of a busy game never rest.
 constexpr int64_t PollGapUs = 10000;
+bool waitingForPlayer = false;
 // The text screen's blink step.
 constexpr uint32_t BlinkStepMs = 267;
 
@@ -318,13 +319,14 @@ void SleepOrEvent(int64_t us) {
   std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
-// One poll of the devices: events in, picture out, and a short rest if the
-// game polls again so soon that it would otherwise spin.
+// One poll of the devices: events in, picture out, and, while the game
+// waits for the player, a short rest if it polls again so soon that it would
+// otherwise spin. A press the game has not read yet is never rested on.
 void PollDevices(Poll kind) {
   Drain();
   PresentIfChanged();
   const int64_t since = MicrosNow() - lastPollEndUs;
-  if (since < PollGapUs) {
+  if (waitingForPlayer && !pointer.LeftPressUnread && since < PollGapUs) {
     SleepOrEvent(PollGapUs - since);
     Drain();
     PresentIfChanged();
@@ -401,18 +403,25 @@ void PointerPosition(int& x, int& y) {
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle) {
+  LeftPress press;
+  PointerButtons(left, right, middle, press);
+}
+
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
   // Buttons read right after the position answer from the same events;
   // a click arriving between the two reads would otherwise pair with the
   // place before it. Such a click is kept for the next poll.
   const bool paired = lastPoll == Poll::Position;
   if (!paired) PollDevices(Poll::Other);
-  ReadPointerButtons(pointer, left, right, middle);
+  ReadPointerButtons(pointer, left, right, middle, press);
   if (paired) {
     Drain();
     PresentIfChanged();
     lastPoll = Poll::Other;
   }
 }
+
+void SetWaiting(bool waiting) { waitingForPlayer = waiting; }
 
 void ShowPointer(bool shown) {
   pointerShown = shown;
@@ -430,9 +439,13 @@ void ToneOn(int hz) {
     OpenAudio();
   }
   toneHz.store(std::max(hz, 0));
+  if (tracing) Trace("tone", " hz=" + std::to_string(hz));
 }
 
-void ToneOff() { toneHz.store(0); }
+void ToneOff() {
+  toneHz.store(0);
+  if (tracing) Trace("tone-off");
+}
 
 uint32_t Millis() { return static_cast<uint32_t>(MicrosNow() / 1000); }
 

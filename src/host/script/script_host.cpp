@@ -311,10 +311,19 @@ void PointerPosition(int& x, int& y) {
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle) {
+  LeftPress press;
+  PointerButtons(left, right, middle, press);
+}
+
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
   if (script::PositionJustRead) script::Poll(S().Clock - 1);
   else script::Poll();
   script::PositionJustRead = false;
   script::State& s = S();
+  press.Began = s.Mouse && s.LeftPress;
+  press.X = s.PressX;
+  press.Y = s.PressY;
+  press.Held = s.Mouse && s.Left;
   left = s.Mouse && (s.Left || s.LeftPress);
   right = s.Mouse && s.Right;
   middle = false;
@@ -324,6 +333,9 @@ void PointerButtons(bool& left, bool& right, bool& middle) {
 }
 
 void ShowPointer(bool shown) { S().Shown = shown; }
+
+// The virtual clock never rests.
+void SetWaiting(bool) {}
 
 bool KeyWaiting() {
   script::Poll();

@@ -12,6 +12,9 @@
 // and right their MS, wait its MS; move, key and shot take no time.
 //   click X Y     pointer to (X, Y), left down for 30 ms, then up
 //   hold X Y MS   the same, left down for MS ms
+//   tap X Y       the same, down and up at once: a press that begins and
+//                 ends between two polls, as a touchpad tap or a touch
+//                 screen makes it
 //   move X Y      pointer to (X, Y)
 //   right MS      right down for MS ms where the pointer is
 //   key           from now on a key is waiting

@@ -24,8 +24,9 @@ struct Form {
 };
 
 constexpr Form Forms[] = {
-    {"click", Op::Click, "xy"}, {"hold", Op::Hold, "xym"}, {"move", Op::Move, "xy"}, {"right", Op::Right, "m"},
-    {"key", Op::Key, ""},       {"wait", Op::Wait, "m"},   {"shot", Op::Shot, "f"},
+    {"click", Op::Click, "xy"}, {"hold", Op::Hold, "xym"}, {"tap", Op::Hold, "xy"},
+    {"move", Op::Move, "xy"},   {"right", Op::Right, "m"}, {"key", Op::Key, ""},
+    {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},
 };
 
 std::string Usage(const Form& f) {

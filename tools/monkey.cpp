@@ -8,7 +8,8 @@
 // window at whatever moment it falls. Runs use seeds N, N+1, ... (default
 // seed 1, one run).
 //
-// Checked at every click-loop wait: the board array (stones and vacant
+// Checked at every human stone: the press that placed it answered no box,
+// message, dialog or Back offer. At every click-loop wait: the board array (stones and vacant
 // points inside, OffBoard in the margin), the pairs-lost counters against
 // the stones that vanished since the last wait, and the screen against the
 // board at every point, with the last-move dot. At every poll and Delay
@@ -31,14 +32,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "game/board.h"
 #include "game/click.h"
 #include "game/program.h"
+#include "game/turns.h"
 #include "host/host.h"
 #include "host/script/script_host.h"
+#include "ui/mouse.h"
 #include "ui/stones.h"
 
 
@@ -354,6 +358,7 @@ void Watchdog() {
 }
 
 void AtEveryWait();
+void AtHumanStone();
 
 int OneRun(uint64_t seed, long events) {
   RunSeed = seed;
@@ -363,6 +368,7 @@ int OneRun(uint64_t seed, long events) {
   script::Load(s);
   script::SetEnding(script::Ending::Throw);
   ClickWaitCheck = AtClickWait;
+  HumanStoneCheck = AtHumanStone;
   script::SetObserver(AtEveryWait);
   std::thread(Watchdog).detach();
   bool quit = false;
@@ -399,12 +405,22 @@ bool Number(const char* text, long& value) {
 
 namespace {
 // After every button poll and Delay of the host.
+// The presses that answered a box, a message, a dialog or the Back offer.
+std::set<uint32_t> Spent;
+
 void AtEveryWait() {
   static uint64_t last = 0;
   const uint64_t now = script::Clock();
   if (now < last) Fail("the clock went back from %llu", static_cast<unsigned long long>(last));
   last = now;
+  if (SpentPress() != 0) Spent.insert(SpentPress());
   Observe();
+}
+
+void AtHumanStone() {
+  if (SpentPress() != 0) Spent.insert(SpentPress());
+  if (Spent.count(TakenPress()))
+    Fail("press %u answered a box, a message or a dialog and then placed a stone", TakenPress());
 }
 }  // namespace
 

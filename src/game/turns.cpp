@@ -75,6 +75,8 @@ void HumanMove(GameState& game, BoardSnapshot& snapshot, char mover, char other)
 
 }  // namespace
 
+void (*HumanStoneCheck)() = nullptr;
+
 int OpeningStoneLimit() { return BoardSize * BoardSize / 4 - 1; }
 
 void PlayOpening(GameState& game) {
@@ -147,6 +149,7 @@ void ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col
   HideMouse();
   SetLineStyle(SolidLn, 0, NormWidth);
   Board(row, col).Kind = colour;
+  if (HumanStoneCheck) HumanStoneCheck();
   PlaceStone(row, col, StoneColour(colour));
 }
 

@@ -11,6 +11,9 @@ void ComputerTurn(GameState& game);
 void AfterPlayer1Move(GameState& game);
 void AfterPlayer2Move(GameState& game);
 void ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col);
+// Called as a human stone goes on the board (nullptr: nothing), for tests
+// that check which press placed it.
+extern void (*HumanStoneCheck)();
 void HelpMove(GameState& game);
 void DemoGame(GameState& game);
 

@@ -51,6 +51,7 @@ void CheckPairsWin(bool& GameWon, bool MusicOn) {
   // The pointer stays hidden, as the move input left it.
   int x, y;
   WaitForLeftClick(x, y, nullptr, 0, false, false);
+  SpendPress();
   ClearMessageBox(7);
   ShowPairsLost();
   DrawCommandPanel(7, 0);

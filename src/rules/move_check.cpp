@@ -66,6 +66,7 @@ void AnnounceWin(bool Won, char Colour, bool MusicOn) {
     else if (BeepsOn) WinBeeps();
     int x, y;
     WaitForLeftClick(x, y);
+    SpendPress();
   }
   HideMouse();
   ClearMessageBox(7);

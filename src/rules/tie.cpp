@@ -40,6 +40,7 @@ void AnnounceTie() {
   ShowMessage("Tie", "Game", 3);
   int x, y;
   WaitForLeftClick(x, y);
+  SpendPress();
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
   WaitForLeftRelease();

@@ -273,6 +273,7 @@ void WaitPageButton(bool& done, bool& prev) {
   int x, y;
   // Holding Prev or Next turns on page after page.
   const int zone = WaitForLeftClick(x, y, PageZones, 3, true);
+  SpendPress();
   if (zone != DoneZone) RepeatWhileHeld(PageZones[zone]);
   if (zone == DoneZone) {
     PressDone();
@@ -302,5 +303,6 @@ void ShowAbout() {
   DrawTitleAndBody(AboutPage);
   int x, y;
   WaitForLeftClick(x, y, &PageZones[DoneZone], 1);
+  SpendPress();
   PressDone();
 }

@@ -22,8 +22,10 @@ struct PressState {
   bool Repeats = false;
   Zone RepeatZone{0, 0, -1, -1};
   uint32_t DueMs = 0;  // when it may act again
+  uint32_t Number = 0;
 };
 PressState Press;
+uint32_t PressCount = 0, Taken = 0, Spent = 0;
 
 bool Inside(int x, int y, const Zone& z) { return x >= z.X1 && x <= z.X2 && y >= z.Y1 && y <= z.Y2; }
 
@@ -71,6 +73,7 @@ void MouseButtons(bool& left, bool& right, bool& middle) {
   host::LeftPress press;
   host::PointerButtons(left, right, middle, press);
   if (press.Began) {
+    Press.Number = ++PressCount;
     Press.Untaken = true;
     Press.Repeats = false;
     Press.X = press.X;
@@ -112,6 +115,7 @@ void TakeClick() {
   Press.Untaken = false;
   Press.Repeats = false;
   Press.TakenMs = host::Millis();
+  Taken = Press.Number;
 }
 
 void LeaveClick() {
@@ -133,7 +137,14 @@ void PassClickOn() {
   Press.Repeats = false;
 }
 
-void ForgetPresses() { Press = PressState{}; }
+void ForgetPresses() {
+  Press = PressState{};
+  PressCount = Taken = Spent = 0;
+}
+
+void SpendPress() { Spent = Taken; }
+uint32_t TakenPress() { return Taken; }
+uint32_t SpentPress() { return Spent; }
 
 int WaitForLeftClick(int& x, int& y, const Zone* zones, int zoneCount, bool repeats, bool cursor) {
   if (cursor) ShowMouse();

@@ -41,9 +41,17 @@ int WaitForLeftClick(int& x, int& y, const Zone* zones = nullptr, int zoneCount 
 // that let presses repeat.
 void RepeatWhileHeld(const Zone& zone);
 
-// After an answer (a box, a message, a dialog's Done): the game goes on
-// only once the left button is up.
+// The press just taken answered a box, a message or a dialog: it is spent
+// there. After such an answer the game goes on only once the left button is
+// up (WaitForLeftRelease), but for the repeating ones (Setup's boxes, the
+// pages' Prev and Next).
+void SpendPress();
 void WaitForLeftRelease();
+
+// For checks from outside: presses are numbered from the driver's reset;
+// the number of the press the last wait took, and of the last one spent.
+uint32_t TakenPress();
+uint32_t SpentPress();
 
 // The waits' building blocks, for waits that judge a place themselves
 // (the board's points, the Setup dialog). BeginPlayerWait and EndPlayerWait

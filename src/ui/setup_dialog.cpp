@@ -176,6 +176,7 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
     if (pressed) {
       // Held on the same box, the press changes it again as a key repeats.
       TakeClick();
+      SpendPress();
       const int boxX = x <= LeftBoxX + BoxWidth ? LeftBoxX : RightBoxX;
       const int boxY = y < Row2 ? Row1 : y < Row3 ? Row2 : y < Row4 ? Row3 : Row4;
       RepeatWhileHeld({boxX, boxY, boxX + BoxWidth, boxY + BoxHeight});
@@ -186,6 +187,7 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
     LeaveClick();
   }
   TakeClick();
+  SpendPress();
   EndPlayerWait();
 
   DrawBox(295, 435, "Done", 15, 7);

@@ -190,7 +190,9 @@ TEST_F(GameClicks, ClickOnAnOccupiedPointWaitsForAVacantOne) {
 }
 
 // The waits read the button's state, not a fresh press.
-TEST_F(GameClicks, HeldButtonRepeatsItsCommandEachPass) {
+// Help held for a second runs at 5, 405 (the repeat delay) and at the end
+// of that move, due again by then.
+TEST_F(GameClicks, HeldButtonRepeatsItsCommandAfterTheDelay) {
   Start(false);
   Play("move 520 260\nwait 5\nhold 520 260 1000\nwait 2000\n");  // Help
   for (int k = 1; k <= 3; ++k) {
@@ -448,6 +450,29 @@ TEST_F(GameClicks, NoAcceptablePointLeftEndsTheGameAsATie) {
     EXPECT_EQ(tones[0].Hz, 650);
     EXPECT_EQ(tones[1].Hz, 500);
   }
+}
+
+// A board that fills before the tie check is due: the human side has no
+// point left either, and the game is a tie at once instead of a board
+// click that waits for ever.
+TEST_F(GameClicks, AFullBoardIsATieForTheHumanSideToo) {
+  Start(true);
+  game.ForksLegal = true;
+  game.PairCaptures = false;
+  // No colour runs longer than two in any direction: no five anywhere.
+  auto green = [](int r, int c) { return ((r - 1) + 2 * (c - 1)) / 2 % 2 == 0; };
+  for (int r = 1; r <= 12; ++r)
+    for (int c = 1; c <= 12; ++c) Board(r, c).Kind = green(r, c) ? GreenStone : YellowStone;
+  ASSERT_TRUE(green(1, 1));
+  ASSERT_FALSE(green(12, 11));
+  Board(1, 1).Kind = Board(12, 11).Kind = EmptyPoint;  // one for each side
+  DrawBoard();
+  Play(ClickPoint(1, 1, 1500) + Click(EmptyPanelX, EmptyPanelY));  // the stone, then the tie's message
+  ClickPass(game);
+  EXPECT_FALSE(game.TieCheckDue);
+  EXPECT_EQ(Count(EmptyPoint), 0) << "the computer took the last point";
+  EXPECT_TRUE(game.GameTied);
+  EXPECT_FALSE(game.GameWon);
 }
 
 }  // namespace

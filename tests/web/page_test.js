@@ -150,9 +150,9 @@ test('the page plays a game in headless Chromium', async (t) => {
   await step('a move at point (6, 6) and the computer\'s reply', async () => {
     await waitForPicture('the game screen', (pic) =>
       pic(18, 240) === colour.blue && pic(54, 54) === colour.grey && pic(216, 216) === colour.red);
-    // A board move takes two waits in a row (the click, then the point), so
-    // the button is held as long as a person holds it.
-    await click(216, 216, { delay: 100 });
+    // No delay between down and up: the press that ends the click wait is
+    // also the one the point wait reads.
+    await click(216, 216);
     const yellowPoints = (pic) => {
       const found = [];
       for (let r = 1; r <= 12; ++r)

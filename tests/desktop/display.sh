@@ -1,0 +1,115 @@
+# Sourced by the desktop tests: a virtual display of our own, the game in
+# a window on it, and a player's hand on the mouse. The caller sets `work`
+# (a scratch directory) and `quorvel` first.
+#
+#   start_display          Xvfb at 1280 x 1024, DISPLAY exported
+#   start_game [ENV...]    the game, its window id in $wid, scale 2
+#   shot                   a screenshot of the window into $work/shot.png
+#   colour_at X Y          the colour at a picture point of the last shot
+#   click_at X Y           a click as xdotool makes it: down and up at once
+#   press_at X Y SECONDS   a press held that long
+#   play_the_tunes         No to the question, Music in Setup, Done, and
+#                          wait for the start and ready tunes to end
+#   start_tune_timing OUT  from the game's trace: the start tune's length
+#                          and its note furthest from its written length,
+#                          in ms ("bad" if the trace lacks it)
+xvfb_pid=
+game_pid=
+scale=2
+
+cleanup() {
+  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$work/shot.png" ] && [ -n "${tmp:-}" ]; then
+    cp "$work/shot.png" "$tmp/${0##*/}_failed.png" && echo "last screenshot: $tmp/${0##*/}_failed.png"
+  fi
+  if [ -s "$work/game.out" ]; then
+    echo "--- quorvel output:"
+    tail -40 "$work/game.out"
+  fi
+  exit 1
+}
+
+start_display() {
+  for tool in Xvfb xdotool xwininfo import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+  done
+  # Xvfb picks a free number and writes it once ready.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+    sleep 0.1
+  done
+  grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number"
+  DISPLAY=:$(head -1 "$work/display")
+  export DISPLAY
+  export SDL_VIDEODRIVER=x11
+}
+
+start_game() {
+  # Under AddressSanitizer the leak check would report what D-Bus and the
+  # display libraries keep at exit; they are not ours.
+  env "$@" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$quorvel" >"$work/game.out" 2>&1 &
+  game_pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^VGA-Quorvel$' 2>/dev/null | head -1)
+  [ -n "$wid" ] || fail "no window titled VGA-Quorvel appeared"
+}
+
+shot() { import -window "$wid" "$work/shot.png" 2>/dev/null; }
+
+colour_at() {
+  convert "$work/shot.png" -crop "1x1+$(($1 * scale + scale / 2))+$(($2 * scale + scale / 2))" \
+    -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F
+}
+
+click_at() { xdotool mousemove --window "$wid" $(($1 * scale + 1)) $(($2 * scale + 1)) click 1; }
+
+press_at() {
+  xdotool mousemove --window "$wid" $(($1 * scale + 1)) $(($2 * scale + 1)) mousedown 1
+  sleep "$3"
+  xdotool mouseup 1
+}
+
+play_the_tunes() {
+  sleep 1.5           # the title screen's example game
+  click_at 420 390    # "Do you want instructions?" No
+  sleep 0.5
+  click_at 235 375    # Sound: Beeps -> Music
+  sleep 0.3
+  click_at 320 450    # Done: the start tune, the opening, the ready tune
+  # Both tunes end with the tone off.
+  for _ in $(seq 300); do
+    [ "$(grep -c 'quorvel-trace tone-off' "$work/game.out")" -ge 2 ] && return
+    kill -0 "$game_pid" 2>/dev/null || fail "quorvel ended during the tunes"
+    sleep 0.1
+  done
+  fail "the tunes did not end"
+}
+
+start_tune_timing() {
+  local notes="200 200 200 200 200 200 200 300 400 200 200 300 200 200 200 200 200 300 400 200 300 200
+200 200 200 200 200 200 200 200 200 200 200 200 200 200 200 200 300 200 200 200 300 400"
+  grep -o 'quorvel-trace tone[-a-z]* mono_us=[0-9]*' "$1" | head -45 |
+    awk -v notes="$notes" '
+      BEGIN { split(notes, want, /[ \n]+/) }
+      { at[NR] = $3; sub("mono_us=", "", at[NR]); off[NR] = ($2 == "tone-off") }
+      END {
+        if (NR != 45 || !off[45]) { print "bad"; exit }
+        worst = 0
+        for (i = 1; i <= 44; ++i) {
+          d = (at[i + 1] - at[i]) / 1000 - want[i]
+          if (d < 0) d = -d
+          if (d > worst) worst = d
+        }
+        printf "%.1f %.2f\n", (at[45] - at[1]) / 1000, worst
+      }'
+}

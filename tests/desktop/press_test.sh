@@ -1,0 +1,75 @@
+#!/bin/bash
+# The desktop program under a virtual display, played with the presses a
+# person makes: xdotool's clicks (down and up at once) answer the start-up
+# questions and place a stone that the computer answers, and a 150 ms press
+# on "No" to "Exit to DOS?" leaves the game as it was. On the way the start
+# tune plays, and its notes keep their lengths.
+#
+#   bash press_test.sh QUORVEL TMPDIR
+set -u
+
+quorvel=$1
+tmp=$2
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$tmp"
+work=$(mktemp -d "$tmp/presses.XXXXXX")
+# shellcheck source=display.sh
+source "$here/display.sh"
+
+start_display
+start_game QUORVEL_TRACE=1 SDL_AUDIODRIVER=dummy
+
+play_the_tunes
+
+timing=$(start_tune_timing "$work/game.out")
+[ "$timing" != bad ] || fail "the trace does not hold the start tune's 44 notes and its end"
+read -r tune_ms worst_ms <<<"$timing"
+echo "start tune: ${tune_ms} ms (written: 10000), the note furthest off by ${worst_ms} ms"
+# Generous for a loaded machine; scripts/tune_timing.sh measures it closely.
+awk -v t="$tune_ms" 'BEGIN { exit !(t >= 9700 && t <= 10300) }' || fail "the start tune lasts ${tune_ms} ms"
+
+# A click (down and up within one poll) on a vacant point: a Green stone,
+# and the computer's Yellow reply.
+sleep 0.5
+click_at 216 216
+green='#00AA00' yellow='#FFFF55' blue='#0000AA'
+placed=false
+for _ in $(seq 20); do
+  sleep 0.25
+  shot || continue
+  yellows=$(convert "$work/shot.png" -crop 960x960+0+0 -format %c histogram:info:- | grep -ci 'FFFF55' || true)
+  if [ "$(colour_at 210 210)" = "$green" ] && [ "$yellows" -ge 1 ]; then placed=true; break; fi
+done
+$placed || fail "a click on (6, 6) placed no stone or got no reply (colour $(colour_at 210 210))"
+echo "a click on a point: the stone and the reply"
+
+# "Exit to DOS?" answered No with a 150 ms press: the game exactly as it was.
+sleep 0.5
+shot && cp "$work/shot.png" "$work/before.png"
+click_at 520 155
+sleep 0.5
+shot
+[ "$(colour_at 65 205)" = "$blue" ] || fail "Quit showed no question box"
+press_at 340 270 0.15
+sleep 0.8
+shot
+diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
+[ "$diff" = 0 ] || fail "after No the screen differs from before Quit in $diff pixels"
+echo "a 150 ms press on No: the screen as it was"
+
+# Yes with a 150 ms press: the closing screen stays for its key.
+click_at 520 155
+sleep 0.5
+press_at 140 270 0.15
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the press on Yes also ended the closing screen"
+xdotool key --window "$wid" Return
+for _ in $(seq 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$game_pid"
+code=$?
+game_pid=
+[ "$code" = 0 ] || fail "quorvel exited with code $code after the key"
+echo PASS

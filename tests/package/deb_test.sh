@@ -36,9 +36,11 @@ else
 fi
 [ -f "$tree/debian/rules" ] || { echo "FAIL: the copy of the tree has no debian/rules"; exit 1; }
 
+# The source package as well as the binary one, so that lintian sees
+# debian/ too.
 echo "building quorvel $version in $tree"
 if ! (cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2}" \
-        dpkg-buildpackage -us -uc -b >"$tmp/build.log" 2>&1); then
+        dpkg-buildpackage -us -uc >"$tmp/build.log" 2>&1); then
   tail -n 40 "$tmp/build.log"
   echo "FAIL: dpkg-buildpackage"
   exit 1
@@ -103,8 +105,8 @@ out=$(appstreamcli validate-tree --no-net --pedantic "$root" 2>&1) || fail "apps
 grep -q '<id>org.vga_quorvel.quorvel</id>' "$metainfo" || fail "the metainfo's id is not its file name"
 grep -q "<release version=\"${version%%-*}\"" "$metainfo" || fail "the metainfo names no release $version"
 
-# lintian: no error and no warning on the package, its debug symbols and
-# its build record. Info tags and any override are shown.
+# lintian: no error and no warning on the source, the package, its debug
+# symbols and its build record. Info tags and any override are shown.
 echo "lintian:"
 lintian --fail-on error,warning --display-info --show-overrides "$changes" >"$tmp/lintian.log" 2>&1
 status=$?

@@ -49,9 +49,10 @@ deb=$tmp/quorvel_${version}_$arch.deb
 changes=$tmp/quorvel_${version}_$arch.changes
 [ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$tmp"; exit 1; }
 
-# Tests are not built with the package.
-grep -q -- '-DBUILD_TESTING=OFF' "$tmp/build.log" || fail "the package build did not turn the tests off"
-! grep -q 'quorvel_tests' "$tmp/build.log" || fail "the package build built the test suite"
+# Neither the test suite nor the benchmarks are built with the package.
+! grep -qE 'Built target (quorvel_tests|quorvel_bench)' "$tmp/build.log" ||
+  fail "the package build built the tests or the benchmarks"
+grep -q 'Built target quorvel$' "$tmp/build.log" || fail "the build log shows no build of the program"
 
 # The control fields.
 field() { dpkg-deb -f "$deb" "$1"; }

@@ -19,7 +19,8 @@ sizes="16 32 48 64 128 256"
 expected="bin/quorvel
 share/applications/quorvel.desktop
 share/doc/quorvel/Quorvel.txt
-share/man/man6/quorvel.6"
+share/man/man6/quorvel.6
+share/metainfo/org.vga_quorvel.quorvel.metainfo.xml"
 for n in $sizes; do expected+=$'\n'"share/icons/hicolor/${n}x${n}/apps/quorvel.png"; done
 installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 if [ "$installed" != "$(sort <<<"$expected")" ]; then
@@ -51,6 +52,13 @@ done
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin"
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+
+# The software-centre entry, unchanged, and launching the installed menu
+# entry.
+metainfo=$prefix/share/metainfo/org.vga_quorvel.quorvel.metainfo.xml
+cmp -s "$source/packaging/org.vga_quorvel.quorvel.metainfo.xml" "$metainfo" || fail "the installed metainfo differs"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ "$launchable" = "$(basename "$desktop")" ] || fail "the metainfo launches '$launchable', not $(basename "$desktop")"
 
 # The icons: real PNGs, read in full, of the size their folder says.
 for n in $sizes; do

@@ -15,9 +15,12 @@ constexpr int PressLengths[] = {0, 30, 150, 300};
 
 std::string Named(const char* what, int ms) { return std::string(what) + "_" + std::to_string(ms); }
 
-// The page window as the viewer draws it.
-Shot Page(int index) {
-  return Drawn([&] { DrawInstructionPage(index); });
+// The page window as the viewer draws it, colour 0 shown as `background`.
+Shot Page(int index, int background = 0) {
+  return Drawn([&] {
+    SetBkColor(background);
+    DrawInstructionPage(index);
+  });
 }
 constexpr Box PageWindow{40, 95, 600, 478};
 
@@ -106,6 +109,19 @@ TEST(Presses, EveryAnswerIsSpentWhereItIsGiven) {
     EXPECT_EQ(StonesOn(run.Get("size19_moved"), 19, 24), 2);
     const Shot closing = run.Get("closing");
     EXPECT_GT(CountIn(closing, WholeScreen, White), 1000) << "the closing screen stays for its key";
+  }
+}
+
+// Yes to "Do you want instructions?": the contents page, and it stays.
+TEST(Presses, TheOpeningYesShowsTheFirstPage) {
+  for (int ms : PressLengths) {
+    SCOPED_TRACE(std::to_string(ms) + " ms");
+    PlayerRun run(Named("press_opening_yes", ms));
+    run.Text = "wait 1300\n";
+    run.Press(220, 390, ms, 1000);
+    run.Snap("page");
+    ASSERT_EQ(run.Go(), 0);
+    EXPECT_EQ(Differences(run.Get("page"), Page(0, 1), PageWindow), 0);
   }
 }
 

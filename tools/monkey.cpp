@@ -304,7 +304,7 @@ struct Generator {
       } else if (w < 68) {
         c.What = script::Op::Hold;
         Target(c.X, c.Y);
-        c.Ms = Uniform(0, 4) == 0 ? Uniform(200, 4000) : Uniform(1, 200);
+        c.Ms = Uniform(0, 4) == 0 ? Uniform(200, 4000) : Uniform(0, 200);  // 0: a tap
       } else if (w < 76) {
         c.What = script::Op::Right;
         c.Ms = Uniform(1, 500);

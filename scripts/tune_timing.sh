@@ -20,7 +20,9 @@ for quorvel in "$@"; do
     start_game QUORVEL_TRACE=1 SDL_AUDIODRIVER=dummy
     play_the_tunes
     read -r tune worst <<<"$(start_tune_timing "$work/game.out")"
-    printf '%-40s %6s %12s %16s\n' "${quorvel: -40}" "$run" "$tune" "${worst:-?}"
+    name=$quorvel
+    [ ${#name} -le 40 ] || name=...${name: -37}
+    printf '%-40s %6s %12s %16s\n' "$name" "$run" "$tune" "${worst:-?}"
     kill "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null
     game_pid=

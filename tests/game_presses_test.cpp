@@ -64,22 +64,21 @@ TEST(Presses, EveryAnswerIsSpentWhereItIsGiven) {
     run.Snap("new_game");
     run.PressPoint(6, 6, ms, 1500);
     run.Snap("new_moved");
-    run.Press(600, 205, ms);  // Setup
-    run.Press(140, 270, ms);  // Yes
-    for (int k = 0; k < 3; ++k) run.SetupBox(200, 225);  // 12 -> 9 lines
-    run.Press(320, 450, ms, 800);  // Done, over a 9-line board's point (9, 7)
-    run.Snap("size9");
-    run.Pitch = 48;
-    run.PressPoint(5, 5, ms, 1500);
-    run.Snap("size9_moved");
-    run.Press(600, 205, ms);
-    run.Press(140, 270, ms);
-    for (int k = 0; k < 10; ++k) run.SetupBox(260, 225);  // 9 -> 19 lines
-    run.Press(320, 450, ms, 800);  // Done, over a 19-line board's point (19, 13)
-    run.Snap("size19");
-    run.Pitch = 24;
-    run.PressPoint(10, 10, ms, 1500);
-    run.Snap("size19_moved");
+    // Setup, Yes, the board size changed by `clicks` on the box at x, Done
+    // (over a 9-line board's point (9, 7), a 19-line board's (19, 13)),
+    // and a move in the middle.
+    auto resize = [&](const std::string& tag, int x, int clicks, int pitch) {
+      run.Press(600, 205, ms);
+      run.Press(140, 270, ms);
+      for (int k = 0; k < clicks; ++k) run.SetupBox(x, 225);
+      run.Press(320, 450, ms, 800);
+      run.Snap(tag);
+      run.Pitch = pitch;
+      run.PressPoint(480 / pitch / 2, 480 / pitch / 2, ms, 1500);
+      run.Snap(tag + "_moved");
+    };
+    resize("size9", 200, 3, 48);    // 12 -> 9 lines
+    resize("size19", 260, 10, 24);  // 9 -> 19 lines
     run.Press(520, 155, ms);  // Quit
     run.Press(140, 270, ms, 400);  // Yes
     run.Snap("closing");

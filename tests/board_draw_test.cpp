@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/board.h"
@@ -123,6 +125,38 @@ TEST(BoardDrawing, ErasingEdgeAndCornerPointsRestoresAFreshBoard) {
         ASSERT_EQ(FirstDifference(fresh, Grab()), "") << "size " << n << " point " << r << "," << c;
       }
     }
+  }
+}
+
+// Erasing a stone beside another leaves the screen as a fresh board with
+// the other stone alone: on every size, in every direction, whichever of
+// the two was drawn first, in the middle and at two corners.
+TEST(BoardDrawing, ErasingAStoneLeavesItsNeighbourAsDrawn) {
+  const int steps[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}};
+  for (int n = 9; n <= 19; ++n) {
+    const std::pair<int, int> erased[] = {{n / 2 + 1, n / 2 + 1}, {1, 1}, {n, n}};
+    for (auto [r, c] : erased)
+      for (const auto& d : steps) {
+        const int nr = r + d[0], nc = c + d[1];
+        if (nr < 1 || nr > n || nc < 1 || nc > n) continue;
+        for (bool neighbourFirst : {true, false}) {
+          SCOPED_TRACE("size " + std::to_string(n) + " erased " + std::to_string(r) + "," + std::to_string(c) +
+                       " neighbour " + std::to_string(nr) + "," + std::to_string(nc) +
+                       (neighbourFirst ? " drawn first" : " drawn last"));
+          FreshScreen(n);
+          DrawStone(nr, nc, 14);
+          const Frame alone = Grab();
+          if (neighbourFirst) {
+            DrawStone(r, c, 2);
+          } else {
+            DrawStone(r, c, 2);
+            DrawStone(nr, nc, 14);
+          }
+          Board(nr, nc).Kind = YellowStone;
+          ErasePoint(r, c);
+          ASSERT_EQ(FirstDifference(alone, Grab()), "");
+        }
+      }
   }
 }
 

@@ -1,8 +1,43 @@
 #include "ui/stones.h"
 
+#include <algorithm>
+
 #include "host/host.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
+
+namespace {
+
+int StoneColourOf(char kind) { return kind == GreenStone ? 2 : kind == YellowStone ? 14 : -1; }
+
+// On the larger boards the erase square is wider than the gap between two
+// stones and cuts into the neighbours. What it covered of them is drawn
+// again, as drawing them afresh gives it, and nothing outside the square
+// changes: the neighbours are drawn in full, the square is kept, and the
+// pixels around it are put back.
+void RepaintNeighbours(int row, int col, int x, int y, int h) {
+  auto neighbour = [&](int dr, int dc) {
+    return dr == 0 && dc == 0 ? -1 : StoneColourOf(Board(row + dr, col + dc).Kind);
+  };
+  bool any = false;
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc) any = any || neighbour(dr, dc) >= 0;
+  if (!any) return;
+  const int reach = CellPitch() + StoneRadius() + 1;
+  const int x1 = std::max(x - reach, 0), y1 = std::max(y - reach, 0);
+  const int x2 = std::min(x + reach, GetMaxX()), y2 = std::min(y + reach, GetMaxY());
+  ScreenImage around(ImageSize(x1, y1, x2, y2)), square(ImageSize(x - h, y - h, x + h, y + h));
+  GetImage(x1, y1, x2, y2, around.data());
+  // Rows outer, as DrawBoard draws them, so overlaps come out the same.
+  for (int dr = -1; dr <= 1; ++dr)
+    for (int dc = -1; dc <= 1; ++dc)
+      if (neighbour(dr, dc) >= 0) DrawStone(row + dr, col + dc, neighbour(dr, dc));
+  GetImage(x - h, y - h, x + h, y + h, square.data());
+  PutImage(x1, y1, around.data(), NormalPut);
+  PutImage(x - h, y - h, square.data(), NormalPut);
+}
+
+}  // namespace
 
 int StoneRadius() { return 7 * CellPitch() / 15; }
 
@@ -78,6 +113,7 @@ void ErasePoint(int row, int col) {
     blue(x - h, y + 1, x + h, y + h);
     black(x - h, y + 1, x + h, y + 5);
   }
+  RepaintNeighbours(row, col, x, y, h);
 }
 
 void MakeMarkerImage(ScreenImage& marker) {

@@ -444,6 +444,7 @@ TEST_F(GameClicks, NoAcceptablePointLeftEndsTheGameAsATie) {
     EXPECT_FALSE(game.GameWon);
     EXPECT_FALSE(game.MoveIllegal);
     EXPECT_EQ(Kinds(), kinds);
+    EXPECT_GT(::Count(485, 338, 635, 362, 1), 50) << "the pairs-lost heading back after the message";
     // The tie's beep sounded: 650 Hz then 500 Hz.
     const auto tones = script::Tones();
     ASSERT_EQ(tones.size(), 2u);

@@ -47,8 +47,10 @@ TEST(GameEndToEnd, FiveInARowWinsAndBackTakesTheWinBack) {
   EXPECT_TRUE(ShowsMessage(win, "Green", "Wins!"));
   for (int c = 3; c <= 7; ++c) EXPECT_EQ(StoneOn(win, 3, c), Green) << c;
 
-  // The Back offer: the dot on the winning stone, Back alone available.
+  // The Back offer: the dot on the winning stone, Back alone available,
+  // the pairs-lost heading back under the buttons.
   EXPECT_EQ(offer.At(7 * 36, 3 * 36), LightMagenta);
+  EXPECT_EQ(Differences(offer, start, PairsLostArea), 0);
   EXPECT_TRUE(Available(offer, 490, 193));
   for (int x : {490, 570})
     for (int y : {140, 299}) EXPECT_FALSE(Available(offer, x, y)) << x << "," << y;
@@ -59,6 +61,9 @@ TEST(GameEndToEnd, FiveInARowWinsAndBackTakesTheWinBack) {
   EXPECT_EQ(back.At(6 * 36, 3 * 36), Green) << "no dot";
   EXPECT_EQ(StoneOn(back, 3, 7), Grey);
   EXPECT_EQ(StoneOn(back, 8, 9), Grey);
+  // Yellow is to move, and the turn box says so; the heading stays.
+  EXPECT_EQ(Differences(back, TurnBox('O'), TurnText), 0) << "Yellow's Turn";
+  EXPECT_EQ(Differences(back, start, PairsLostArea), 0);
 
   // Yellow moves, Green wins again in the same game; the click that ends
   // the message leaves the Back offer waiting for a click of its own, and
@@ -163,8 +168,10 @@ TEST(GameEndToEnd, IllegalForkRefusedThenQuit) {
   EXPECT_EQ(StoneOn(fork, 7, 5), Green);
   EXPECT_TRUE(ShowsMessage(fork, "Illegal", "Fork"));
 
-  // After the click the board is as before the stone, but for the dot.
+  // After the click the board is as before the stone, but for the dot,
+  // and the pairs-lost heading is back with the panel.
   EXPECT_EQ(Differences(refused, before, BoardArea, {DotOn(10, 8)}), 0);
+  EXPECT_EQ(Differences(refused, before, PairsLostArea), 0);
   EXPECT_EQ(StoneOn(refused, 7, 5), Grey);
 
   EXPECT_EQ(StoneOn(chosen, 8, 10), Green);

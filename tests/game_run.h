@@ -24,6 +24,8 @@ constexpr Box WholeScreen{0, 0, 639, 479}, BoardArea{0, 0, 479, 479}, RightPanel
 // The message box and the turn box inside their frames, clear of the
 // divider.
 constexpr Box MessageText{483, 249, 636, 437}, TurnText{484, 447, 635, 476};
+// The pairs-lost display below the lowest buttons.
+constexpr Box PairsLostArea{483, 334, 636, 437};
 
 inline int Differences(const Shot& a, const Shot& b, Box area, const std::vector<Box>& skip = {}) {
   int n = 0;

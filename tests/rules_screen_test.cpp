@@ -93,7 +93,7 @@ void DrawGameScreen() {
   DrawPanel();
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
-  if (GreenPairsLost > 0 || YellowPairsLost > 0) ShowPairsLost();
+  if (PairsLostShown) ShowPairsLost();
 }
 
 // One line per tone: "start hz duration".
@@ -121,6 +121,7 @@ class RulesScreen : public ::testing::Test {
     Searching = false;
     BeepsOn = true;
     GreenPairsLost = YellowPairsLost = 0;
+    PairsLostShown = true;
   }
   void TearDown() override {
     host::ToneOff();
@@ -129,6 +130,7 @@ class RulesScreen : public ::testing::Test {
     Searching = false;
     BeepsOn = true;
     GreenPairsLost = YellowPairsLost = 0;
+    PairsLostShown = true;
   }
 
   // The timeline from now; past its end a wait would throw.
@@ -148,12 +150,20 @@ class RulesScreen : public ::testing::Test {
 };
 
 TEST_F(RulesScreen, ForkLinesRedUntilTheClickThenGreyAndRepaired) {
-  for (bool beeps : {true, false}) {
-    SCOPED_TRACE(beeps ? "beeps on" : "beeps off");
+  // The repair puts the pairs-lost display back, its heading too while
+  // no pair is lost, and leaves it out with pair captures off.
+  const struct {
+    bool Beeps, Shown;
+    int16_t GreenLost, YellowLost;
+  } runs[] = {{true, true, 0, 0}, {false, true, 1, 2}, {false, false, 0, 0}};
+  for (const auto& run : runs) {
+    const bool beeps = run.Beeps;
+    SCOPED_TRACE(std::string(beeps ? "beeps on" : "beeps off") + (run.Shown ? "" : ", no pairs display"));
     SetUp();
     BeepsOn = beeps;
-    GreenPairsLost = beeps ? 0 : 1;  // the repair puts the pairs back
-    YellowPairsLost = beeps ? 0 : 2;
+    PairsLostShown = run.Shown;
+    GreenPairsLost = run.GreenLost;
+    YellowPairsLost = run.YellowLost;
     // Shape 18 at corner (3,3): arms E and NW, the NW far end off the board.
     const Move move = Lay(12, {"#", ".#", "..##*"});
     Board(move.Row, move.Col).Kind = EmptyPoint;
@@ -316,16 +326,19 @@ TEST_F(RulesScreen, FiveAnnouncedWithItsSoundUntilTheClick) {
     int GreenLost;
     const char* Winner;  // nullptr: nothing shown, no click awaited
     SoundKind Sound;
+    bool Shown = true;  // the pairs-lost display is part of the panel
   };
   const Case cases[] = {
       {true, GreenStone, false, true, 0, "Green", Beeps},   {true, YellowStone, true, true, 0, "Yellow", Tune},
       {true, GreenStone, false, false, 0, "Green", Silent}, {true, YellowStone, false, true, 2, "Yellow", Beeps},
       {false, GreenStone, true, true, 0, nullptr, Silent},  {true, ' ', true, true, 0, nullptr, Silent},
+      {true, GreenStone, false, true, 0, "Green", Beeps, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Winner ? c.Winner : "none") + (c.Music ? " music" : c.Beeps ? " beeps" : " quiet"));
     SetUp();
     BeepsOn = c.Beeps;
+    PairsLostShown = c.Shown;
     GreenPairsLost = static_cast<int16_t>(c.GreenLost);
     Lay(12, {});
     DrawGameScreen();
@@ -481,10 +494,13 @@ const Rows TwoForkCorners = {
 };
 
 TEST_F(RulesScreen, TieAnnouncedWithoutForkLines) {
+  // The panel comes back with the pairs-lost heading, or without it when
+  // pair captures are off.
   for (bool beeps : {true, false}) {
-    SCOPED_TRACE(beeps ? "beeps on" : "beeps off");
+    SCOPED_TRACE(beeps ? "beeps on, pairs display" : "beeps off, no pairs display");
     SetUp();
     BeepsOn = beeps;
+    PairsLostShown = beeps;
     Lay(9, TwoForkCorners, 'O');
     DrawGameScreen();
     const Frame before = Grab();

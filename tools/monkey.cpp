@@ -175,6 +175,20 @@ void CheckStoneCount(const GameState& game) {
     Fail("%d stones after %d passes and at most %d opening stones", stones, game.TurnCount, opening);
 }
 
+// The turn box names the side to move, and the pairs-lost heading stands
+// under the buttons exactly while pair captures are on.
+void CheckPanel(const GameState& game) {
+  const host::VideoMemory& v = host::Video();
+  const char mover = game.Player1ToMove ? game.Player1Colour : game.Player2Colour;
+  const int box = v.Pixel[475][484];
+  if (box != (mover == GreenStone ? 2 : 14)) Fail("turn box in colour %d, %c to move", box, mover);
+  int heading = 0;
+  for (int y = 338; y <= 362; ++y)
+    for (int x = 485; x <= 635; ++x) heading += v.Pixel[y][x] == 1;
+  if (game.PairCaptures ? heading < 50 : heading > 0)
+    Fail("%d pixels of the pairs-lost heading with pair captures %s", heading, game.PairCaptures ? "on" : "off");
+}
+
 // The colour at each point's pixels matches the board; the dot is XORed in
 // at the last move.
 void CheckScreen(const GameState& game) {
@@ -203,6 +217,7 @@ void CheckScreen(const GameState& game) {
         Fail("vacant point (%d,%d) shows stone colour %d / %d", r, c, body, centre);
       }
     }
+  CheckPanel(game);
 }
 
 void AtClickWait(const GameState& game) {

@@ -19,6 +19,8 @@ void TakeBack(GameState& game) {
     const char kind = Board(game.LastRow, game.LastCol).Kind;
     if (kind != GreenStone && kind != YellowStone) game.LastRow = game.LastCol = 0;
   }
+  // After a win the box still names the winner, not the side to move.
+  ShowTurn(game.Player1ToMove ? game.Player1Colour : game.Player2Colour);
 }
 
 void RestoreSnapshot(bool& gameWon, const BoardSnapshot& snapshot, bool pairCaptures) {

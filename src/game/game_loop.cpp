@@ -31,6 +31,7 @@ void Setup(GameState& game) {
 
 void FreshBoard(GameState& game) {
   ResetGameState(game);
+  PairsLostShown = game.PairCaptures;
   ClearBoard();
   NumberPoints();
 }

@@ -104,5 +104,5 @@ void RedrawNeighbourhood(int16_t Row, int16_t Col) {
     }
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
-  if (GreenPairsLost > 0 || YellowPairsLost > 0) ShowPairsLost();
+  if (PairsLostShown) ShowPairsLost();
 }

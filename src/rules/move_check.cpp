@@ -71,6 +71,6 @@ void AnnounceWin(bool Won, char Colour, bool MusicOn) {
   HideMouse();
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
-  if (GreenPairsLost > 0 || YellowPairsLost > 0) ShowPairsLost();
+  if (PairsLostShown) ShowPairsLost();
   WaitForLeftRelease();
 }

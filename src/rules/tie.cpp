@@ -43,5 +43,6 @@ void AnnounceTie() {
   SpendPress();
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
+  if (PairsLostShown) ShowPairsLost();
   WaitForLeftRelease();
 }

@@ -62,6 +62,8 @@ void ShowMessage(const std::string& first, const std::string& second, int size) 
   OutTextXY(560, 380, "to Continue ...");
 }
 
+bool PairsLostShown = true;
+
 void ShowPairsLost() {
   SetTextJustify(CenterText, TopText);
   SetTextStyle(TriplexFont, HorizDir, 2);

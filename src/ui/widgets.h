@@ -18,6 +18,10 @@ void DrawCommandPanel(int captionColour, int shadowColour);
 void ClearMessageBox(int colour);
 void ShowMessage(const std::string& first, const std::string& second, int size);
 void ShowPairsLost();
+// Whether the panel holds the pairs-lost display: the pair captures
+// setting of the game on the screen. A message covers the display, and the
+// panel put back after it holds it again when this is set.
+extern bool PairsLostShown;
 // 'X' Green to move, 'O' Yellow, 'H' handicap stones, 'D' demonstration;
 // anything else an empty box.
 void ShowTurn(char turnCode);

@@ -1,6 +1,7 @@
 // The board on the screen: layout by size, stones, erasing, the dot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -157,6 +158,70 @@ TEST(BoardDrawing, ErasingAStoneLeavesItsNeighbourAsDrawn) {
           ASSERT_EQ(FirstDifference(alone, Grab()), "");
         }
       }
+  }
+}
+
+// The logo's small print: the year line's "c" inside the ring makes the
+// copyright sign, no text touches the ring, the two lines stand apart, and
+// each line shows a gap between its words.
+TEST(BoardDrawing, LogoSmallPrintReadsAsACopyrightLine) {
+  constexpr int CentreX = 497, CentreY = 100;
+  StartTestGraphics();
+  SetColor(1);
+  Circle(CentreX, CentreY, 8);
+  const Frame ring = Grab();
+  ClearViewPort();
+  DrawLogo();
+  const Frame logo = Grab();
+  // Blue text under the Gothic title, the ring left out.
+  auto text = [&](int x, int y) { return logo[y * 640 + x] == 1 && ring[y * 640 + x] != 1; };
+  auto onRing = [&](int x, int y) { return ring[y * 640 + x] == 1; };
+
+  int inside = 0;
+  std::vector<int> rows(126, 0);
+  for (int y = 80; y <= 125; ++y)
+    for (int x = 482; x <= 639; ++x) {
+      if (!text(x, y)) continue;
+      ++rows[y];
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) ASSERT_FALSE(onRing(x + dx, y + dy)) << "text at " << x << "," << y;
+      const int dx = x - CentreX, dy = y - CentreY;
+      if (dx * dx + dy * dy <= 10 * 10) {
+        EXPECT_LT(dx * dx + dy * dy, 7 * 7) << "a stroke through the ring at " << x << "," << y;
+        ++inside;
+      }
+    }
+  EXPECT_GT(inside, 10) << "the c in the ring";
+
+  // Two lines of text, with rows of nothing between them.
+  std::vector<std::pair<int, int>> lines;
+  for (int y = 80; y <= 125; ++y)
+    if (rows[y] > 0) {
+      if (lines.empty() || rows[y - 1] == 0) lines.push_back({y, y});
+      lines.back().second = y;
+    }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_GE(lines[1].first - lines[0].second, 2);
+
+  // A word gap: the widest run of blank columns inside a line's ink, at
+  // least as wide as a stroke letter is narrow.
+  for (const auto& [top, bottom] : lines) {
+    SCOPED_TRACE("line at " + std::to_string(top));
+    int left = 640, right = -1;
+    std::vector<bool> inked(640, false);
+    for (int y = top; y <= bottom; ++y)
+      for (int x = 482; x <= 639; ++x)
+        if (text(x, y)) {
+          inked[x] = true;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    int widest = 0, run = 0;
+    for (int x = left; x <= right; ++x) {
+      run = inked[x] ? 0 : run + 1;
+      widest = std::max(widest, run);
+    }
+    EXPECT_GE(widest, 6);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -130,6 +131,33 @@ TEST_F(TextTest, EveryGlyphInksInsideItsAdvance) {
       EXPECT_GT(ink.Count, 0) << c;
       EXPECT_GE(ink.Left, 50) << c;
       EXPECT_LE(ink.Right, 50 + TextWidth(text)) << c;
+    }
+  }
+}
+
+// The logo's Gothic "V" must not read as a "U": its stems run together
+// towards the foot, where those of the "U" stay apart.
+TEST_F(TextTest, GothicVNarrowsTowardsItsFoot) {
+  Style(GothicFont, 5);
+  auto spread = [](int y1, int y2) {
+    int left = host::ScreenWidth, right = -1;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = 0; x < host::ScreenWidth; ++x)
+        if (PixelAt(x, y) != 0) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    return right - left;
+  };
+  for (char c : {'V', 'U'}) {
+    const Ink ink = Draw(100, 100, std::string(1, c));
+    const int quarter = (ink.Bottom - ink.Top) / 4;
+    const int upper = spread(ink.Top + quarter, ink.Top + 2 * quarter);
+    const int foot = spread(ink.Bottom - quarter / 2, ink.Bottom);
+    if (c == 'V') {
+      EXPECT_LT(2 * foot, upper) << c;
+    } else {
+      EXPECT_GT(2 * foot, upper) << c;
     }
   }
 }

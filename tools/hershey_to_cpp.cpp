@@ -2,6 +2,7 @@
 // fonts. Run at build time:
 //   hershey_to_cpp OUT.cpp TRIPLEX.jhf SMALL.jhf SANSSERIF.jhf GOTHIC.jhf
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -56,6 +57,20 @@ void RepairExtent(Glyph& g) {
   if (right < 0) right = left;
   g.Left = inkLeft - left;
   g.Right = inkRight + right;
+}
+
+// The Gothic 'V' comes with parallel stems joined by a round foot, and at
+// logo size it reads as a 'U'. Drawing its stems together towards the foot
+// (the head kept as it is) makes it a 'V' with the same strokes.
+void TaperToPoint(Glyph& g) {
+  constexpr int Centre = 1, Top = -12, Bottom = 7;  // font units of gothiceng
+  constexpr double Narrowest = 0.35;                 // of the width at the top
+  for (size_t i = 0; i < g.Points.size(); i += 2) {
+    if (g.Points[i] == PenUp) continue;
+    const double t = std::clamp((g.Points[i + 1] - Top) / double(Bottom - Top), 0.0, 1.0);
+    const double f = 1 - (1 - Narrowest) * t;
+    g.Points[i] = int(std::lround(Centre + (g.Points[i] - Centre) * f));
+  }
 }
 
 bool Fail(const std::string& file, int line, const std::string& why) {
@@ -161,6 +176,7 @@ int main(int argc, char** argv) {
     std::string file = argv[2 + f];
     std::vector<Glyph> glyphs;
     if (!ReadJhf(file, glyphs)) return 1;
+    if (Infos[f].Number == 4) TaperToPoint(glyphs['V' - FirstStrokedChar]);
     int capTop = 0, baseline = 0, descTop = 0, descBottom = 0;
     if (!Extent(glyphs['H' - FirstStrokedChar], capTop, baseline) ||
         !Extent(glyphs['p' - FirstStrokedChar], descTop, descBottom) || baseline <= capTop ||

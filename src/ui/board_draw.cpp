@@ -68,10 +68,13 @@ void DrawLogo() {
   OutTextXY(560, 0, "VGA");
   OutTextXY(560, 35, "Quorvel");
 
+  // The ring and the year line's "c" make the copyright sign. The year line
+  // is raised to centre the "c" in the ring and its trailing spaces shift
+  // it left into it; the credit goes below, a space to the right of it.
   SetColor(1);
   SetTextStyle(SansSerifFont, HorizDir, 1);
-  OutTextXY(560, 85, "Quorvel Team");
-  OutTextXY(560, 100, "2026");
+  OutTextXY(560, 90, "c 2026 v2.0  ");
+  OutTextXY(560, 108, " Quorvel Team");
   SetLineStyle(SolidLn, 0, NormWidth);
   Circle(497, 100, 8);
 }

@@ -103,6 +103,8 @@ TEST(MoveCheck, FivesAndForksThroughTheMove) {
       {"fork with a stone behind the corner", 12, {"", "", "", "", "...XXXX", "....X", "....x"}, Refused, Nothing},
       {"the stone behind the corner as the move", 12, {"", "", "", "", "...xXXX", "....X", "....X"}, Nothing,
        Nothing},
+      {"the manual's four with a three off its second stone", 12, {"", "", "", "", "", "....x", ".....X", ".....XXXX"},
+       Refused, Nothing},
       {"fork whose far end is off the board", 12, {"X", ".X", "..XXx"}, Refused, Nothing},
       {"fork along two edges", 12, {"xXX", "X", "X"}, Refused, Nothing},
       {"Yellow's fork", 12, {"", "", "", "", "....OOO", "....O", "....o"}, Refused, Nothing},

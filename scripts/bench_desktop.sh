@@ -1,10 +1,12 @@
 #!/bin/bash
 # How light the desktop program is, measured under a virtual display of its
-# own: CPU and wake-ups while it waits for a click (at the opening question,
-# in Setup, at the game screen), threads, peak memory, time to its first
-# frame, and the delay from a press to the frame that answers it, for an
-# instant click and for a press of human length; beside it a window that
-# busy-polls the mouse as a DOS wait loop would.
+# own, as a player meets it: CPU and wake-ups while it waits for the player
+# (at the opening question, in Setup, at the game screen, at the game screen
+# again after a tune, at the closing screen with its blinking line),
+# threads, peak memory, time to the first frame, and the delay from a press
+# to the frame that answers it, for an instant click and for a press of human
+# length. Beside it a window that busy-polls the mouse as a DOS wait loop
+# would (tools/busy_poll_baseline.cpp).
 #
 #   bash scripts/bench_desktop.sh [[NAME=]QUORVEL ...]
 #
@@ -12,13 +14,12 @@
 # turns, each run followed by the baseline, and a table of medians ends the
 # report. Without QUORVEL the game is built in BENCH_BUILD_DIR (build/bench).
 # RUNS (default 3) sets how many runs, IDLE_SECONDS (default 10) the length
-# of each waiting measurement; CLOSE_HELPER may name a built x11_close_window.
+# of each waiting measurement.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-3}
 secs=${IDLE_SECONDS:-10}
-closer=${CLOSE_HELPER:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_desktop.XXXXXX")
 xvfb_pid=
@@ -35,7 +36,7 @@ trap 'exit 1' INT TERM
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -s "$work/game.err" ] && { echo "--- quorvel stderr:" >&2; tail -20 "$work/game.err" >&2; }
+  [ -s "$work/game.err" ] && { echo "--- quorvel stderr:" >&2; grep -v present-after-press "$work/game.err" | tail -20 >&2; }
   exit 1
 }
 
@@ -56,11 +57,6 @@ for arg in "$@"; do
   if [[ $arg == *=* ]]; then labels+=("${arg%%=*}"); programs+=("${arg#*=}"); else labels+=(quorvel); programs+=("$arg"); fi
   [ -x "${programs[-1]}" ] || fail "${programs[-1]} is not a program"
 done
-if [ -z "$closer" ]; then
-  closer=$work/x11_close_window
-  ${CXX:-c++} -std=c++20 -O1 -o "$closer" "$root/tests/desktop/x11_close_window.cpp" -lX11 ||
-    fail "cannot build the close helper"
-fi
 baseline=$work/busy_poll_baseline
 # shellcheck disable=SC2046
 ${CXX:-c++} -std=c++20 -O2 -o "$baseline" "$root/tools/busy_poll_baseline.cpp" \
@@ -76,8 +72,8 @@ done
 grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number"
 DISPLAY=:$(head -1 "$work/display")
 export DISPLAY SDL_VIDEODRIVER=x11
-# No sound device under the benchmark; SDL's dummy driver still runs the
-# tone thread once a tone plays.
+# No sound device under the benchmark; SDL's dummy driver still runs its
+# audio thread while a device is open, as a real one does.
 export SDL_AUDIODRIVER=dummy
 
 # CPU nanoseconds and voluntary context switches (sleeps that ended: wake-ups)
@@ -101,7 +97,7 @@ waiting_over() {
     printf "%.3f %.1f", 100 * (y[1] - x[1]) / (s * 1e9), (y[2] - x[2]) / s }'
 }
 status_of() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"; }
-ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "") print "-"; else printf "%.1f", (b - a) / 1000 }'; }
+ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "-" || b == "") print "-"; else printf "%.1f", (b - a) / 1000 }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 trace_us() { grep -m1 "^quorvel-trace $1 " "$work/game.err" | sed 's/.*mono_us=\([0-9]*\).*/\1/'; }
 
@@ -125,7 +121,11 @@ press_figures() {
   ' "$work/game.err"
 }
 
-row() { printf '%-10s %6s %6s %6s %6s %6s %6s %4s %7s %7s %7s %7s %7s %7s %7s %s\n' "$@"; }
+row() { printf '%-9s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %3s %3s %6s %6s %6s %6s %6s %6s %6s\n' "$@"; }
+header() {
+  row program cpu-q cpu-s cpu-g cpu-t cpu-c wk-q wk-s wk-g wk-t wk-c thr th+ peak 1st-fr 1st-pc \
+    tap-fr tap-st prs-fr prs-st
+}
 
 one_run() {
   local label=$1 quorvel=$2
@@ -143,54 +143,80 @@ os.execv(sys.argv[2], sys.argv[2:])' "$work/start" "$quorvel" >/dev/null 2>"$wor
   [ "$scale" -ge 1 ] || fail "odd window width"
   at() { echo $(($1 * scale + 1)) $(($2 * scale + 1)); }
   # shellcheck disable=SC2046
-  click_at() { xdotool mousemove --window "$wid" $(at "$1" "$2") click 1; }
+  click_at() { xdotool mousemove --window "$wid" $(at "$1" "$2") click 1; sleep 0.7; }
   # shellcheck disable=SC2046
   press_at() { xdotool mousemove --window "$wid" $(at "$1" "$2") mousedown 1 sleep 0.12 mouseup 1; }
+  local threads=0 tune_threads t
+  waiting() {  # NAME WHERE: measures into NAME, notes the threads
+    local r
+    r=$(waiting_over "$game_pid") || fail "quorvel ended $2"
+    printf -v "$1" '%s' "$r"
+    t=$(status_of "$game_pid" Threads)
+    [ "$t" -gt "$threads" ] && threads=$t
+  }
 
-  local q s g threads t
+  local q s g tn c
   sleep 1
-  q=$(waiting_over "$game_pid") || fail "quorvel ended at the opening question"
-  threads=$(status_of "$game_pid" Threads)
+  waiting q "at the opening question"
   click_at 420 390  # No: no instructions
-  sleep 1
-  s=$(waiting_over "$game_pid") || fail "quorvel ended in the Setup dialog"
-  t=$(status_of "$game_pid" Threads); [ "$t" -gt "$threads" ] && threads=$t
+  waiting s "in the Setup dialog"
   click_at 320 450  # Done
-  sleep 1
-  g=$(waiting_over "$game_pid") || fail "quorvel ended at the game screen"
-  t=$(status_of "$game_pid" Threads); [ "$t" -gt "$threads" ] && threads=$t
+  waiting g "at the game screen"
 
   # Two stones on the 12-line board (pitch 36): an instant click at (6, 6),
   # and after the computer's reply a 120 ms press at (10, 2).
-  click_at 216 216
+  xdotool mousemove --window "$wid" $(at 216 216) click 1
   sleep 2
   press_at 72 360
   sleep 2
-  t=$(status_of "$game_pid" Threads); [ "$t" -gt "$threads" ] && threads=$t
+
+  # A new game with music: Setup, Yes, the sound box to Music, Done; the
+  # start tune plays for about 11 s, then the game waits again.
+  click_at 600 205
+  click_at 140 260
+  click_at 235 370
+  click_at 320 450
+  sleep 5
+  tune_threads=$(status_of "$game_pid" Threads)
+  sleep 9
+  waiting tn "after the start tune"
+
+  # Quit, Yes: the closing screen blinks while it waits for a key.
+  click_at 520 155
+  click_at 140 270
+  sleep 1
+  waiting c "at the closing screen"
   local hwm
   hwm=$(status_of "$game_pid" VmHWM)
-
-  "$closer" "$wid" || fail "could not send the close request"
+  xdotool key space
+  for _ in $(seq 50); do
+    [ "$(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null)" = Z ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ] &&
+    fail "quorvel still runs after a key at the closing screen"
   wait "$game_pid"
   local code=$?
   game_pid=
-  [ "$code" = 0 ] || fail "quorvel exited with code $code after the close request"
-  [ -n "${BENCH_TRACE:-}" ] && grep -A30 '^quorvel-trace press' "$work/game.err" >&2
+  [ "$code" = 0 ] || fail "quorvel exited with code $code after the closing screen"
+  [ -n "${BENCH_TRACE:-}" ] && grep -v present-after-press "$work/game.err" >&2
 
   local start tap hold
   start=$(cat "$work/start")
   read -r -a tap <<<"$(press_figures 216 216)"
   read -r -a hold <<<"$(press_figures 72 360)"
-  [ -n "${tap[0]}" ] && [ -n "${hold[0]}" ] || fail "the presses on the board did not reach the host"
-  local stone=${tap[3]}
-  [ "${hold[3]}" = "$stone" ] || stone="${tap[3]}/${hold[3]}"
+  [ "${tap[3]}" = "#00AA00" ] && [ "${hold[3]}" = "#00AA00" ] ||
+    fail "the presses on the board did not both show a Green stone (${tap[3]}, ${hold[3]})"
   read -r qc qw <<<"$q"
   read -r sc sw <<<"$s"
   read -r gc gw <<<"$g"
-  row "$label" "$qc" "$sc" "$gc" "$qw" "$sw" "$gw" "$threads" "$(mib "$hwm")" \
-    "$(ms "$start" "$(trace_us first-present)")" "$(ms "$start" "$(trace_us first-picture)")" \
+  read -r tc tw <<<"$tn"
+  read -r cc cw <<<"$c"
+  row "$label" "$qc" "$sc" "$gc" "$tc" "$cc" "$qw" "$sw" "$gw" "$tw" "$cw" "$threads" "$tune_threads" \
+    "$(mib "$hwm")" "$(ms "$start" "$(trace_us first-present)")" "$(ms "$start" "$(trace_us first-picture)")" \
     "$(ms "${tap[0]}" "${tap[1]}")" "$(ms "${tap[0]}" "${tap[2]}")" \
-    "$(ms "${hold[0]}" "${hold[1]}")" "$(ms "${hold[0]}" "${hold[2]}")" "$stone" | tee -a "$work/rows"
+    "$(ms "${hold[0]}" "${hold[1]}")" "$(ms "${hold[0]}" "${hold[2]}")" | tee -a "$work/rows"
 }
 
 baseline_run() {
@@ -207,18 +233,16 @@ baseline_run() {
   kill "$base_pid"
   wait "$base_pid" 2>/dev/null
   base_pid=
-  row busy-poll "$c" - - "$r" - - "$threads" "$(mib "$hwm")" - - - - - - | tee -a "$work/rows"
+  row busy-poll "$c" - - - - "$r" - - - - "$threads" - "$(mib "$hwm")" - - - - - - | tee -a "$work/rows"
 }
 
-echo "cpu: % of one core and wake: voluntary context switches a second, over ${secs} s"
-echo "  while waiting at the opening question (q), in Setup (s), at the game screen (g);"
-echo "thr: most threads seen; peak: VmHWM in MiB; 1st-frm / 1st-pic: ms from exec to the first"
-echo "  frame / the first non-black frame; tap / press: ms from the host taking an instant click /"
-echo "  a 120 ms press on a board point to the next frame (fr) and to the stone in its colour (st)."
-header() {
-  row program cpu-q cpu-s cpu-g wake-q wake-s wake-g thr peakMiB 1st-frm 1st-pic tap-fr tap-st \
-    press-fr press-st stone
-}
+echo "cpu: % of one core, wk: wake-ups (voluntary context switches of all threads) a second,"
+echo "  over ${secs} s while waiting at the opening question (q), in Setup (s), at the game screen (g),"
+echo "  at the game screen after the start tune (t) and at the blinking closing screen (c);"
+echo "thr: most threads while waiting; th+: threads while the tune plays; peak: VmHWM in MiB;"
+echo "1st-fr / 1st-pc: ms from exec to the first frame / the first non-black frame;"
+echo "tap / prs: ms from the host taking an instant click / a 120 ms press on a board point"
+echo "  to the next frame (fr) and to the frame showing the stone in its colour (st)."
 header
 for _ in $(seq "$runs"); do
   for i in "${!programs[@]}"; do
@@ -245,6 +269,7 @@ for name, runs in rows.items():
             out.append("%.*f" % (places, statistics.median(float(v) for v in vals)))
         except ValueError:
             out.append(vals[0])
-    out += [""] * (15 - len(out))
-    print("%-10s %6s %6s %6s %6s %6s %6s %4s %7s %7s %7s %7s %7s %7s %7s %s" % tuple([name] + out))
+    widths = [9, 6, 6, 6, 6, 6, 5, 5, 5, 5, 5, 3, 3, 6, 6, 6, 6, 6, 6, 6]
+    cells = [name] + out
+    print(" ".join(("%-*s" if i == 0 else "%*s") % (w, c) for i, (w, c) in enumerate(zip(widths, cells))))
 EOF

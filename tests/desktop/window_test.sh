@@ -160,6 +160,18 @@ for size in "640 480" "1000 700" "1280 960"; do
   xdotool windowsize "$wid" "$w" "$h"
   same_as_script "$w" "$h" $((w / 640 < h / 480 ? w / 640 : h / 480))
 done
+# Below 1:1 each window pixel is the mean of the picture pixels it covers
+# (to rounding): all of the picture stays in view, thin lines fade.
+xdotool windowsize "$wid" 320 240
+convert "$work/expected.png" -scale 50% "$work/want.png"
+for _ in $(seq 20); do
+  import -window "$wid" "$work/shot.png" 2>/dev/null &&
+    differ=$(compare -metric AE -fuzz 1% "$work/shot.png" "$work/want.png" null: 2>&1) && [ "$differ" = 0 ] && break
+  sleep 0.25
+done
+[ "$differ" = 0 ] || fail "window 320x240: ${differ:-?} pixels differ from the picture's half-size means"
+echo "window 320x240: the picture at half size, each pixel the mean of four"
+xdotool windowsize "$wid" 1280 960
 
 # The picture goes out through plain memory: no GL library or DRI driver
 # is loaded. (Debian's SDL links libdrm and libgbm itself; they load no

@@ -122,22 +122,43 @@ void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& ou
     ScaleDown(rgb, fit, out, dest, pitch);
 }
 
-PixelRect ChangedArea(const uint32_t* a, const uint32_t* b) {
-  int top = -1, bottom = -1, left = ScreenWidth, right = -1;
+std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b) {
+  constexpr int JoinGap = 4;  // rows: closer bands are sent as one
+  std::vector<PixelRect> areas;
+  int top = -1, bottom = -1, left = 0, right = 0;
+  const auto close = [&] {
+    if (top >= 0) areas.push_back({left, top, right - left + 1, bottom - top + 1});
+    top = -1;
+  };
   for (int y = 0; y < ScreenHeight; ++y) {
     const uint32_t* ra = a + y * ScreenWidth;
     const uint32_t* rb = b + y * ScreenWidth;
     if (std::memcmp(ra, rb, sizeof(uint32_t) * ScreenWidth) == 0) continue;
-    if (top < 0) top = y;
-    bottom = y;
     int x0 = 0, x1 = ScreenWidth - 1;
     while (ra[x0] == rb[x0]) ++x0;
     while (ra[x1] == rb[x1]) --x1;
+    if (top >= 0 && y - bottom > JoinGap) close();
+    if (top < 0) {
+      top = y;
+      left = x0;
+      right = x1;
+    }
+    bottom = y;
     left = std::min(left, x0);
     right = std::max(right, x1);
   }
-  if (top < 0) return {};
-  return {left, top, right - left + 1, bottom - top + 1};
+  close();
+  if (static_cast<int>(areas.size()) > MaxChangedAreas) {  // scattered: one box round them all
+    PixelRect all = areas.front();
+    for (const PixelRect& r : areas) {
+      const int x1 = std::max(all.X + all.W, r.X + r.W), y1 = r.Y + r.H;
+      all.X = std::min(all.X, r.X);
+      all.W = x1 - all.X;
+      all.H = y1 - all.Y;
+    }
+    areas.assign(1, all);
+  }
+  return areas;
 }
 
 }  // namespace host

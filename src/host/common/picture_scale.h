@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace host {
 
@@ -31,7 +32,10 @@ PixelRect OutputArea(const PixelRect& fit, const PixelRect& area);
 // `pitch` the output's row length in pixels.
 void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch);
 
-// The smallest picture area holding every pixel where a and b differ.
-PixelRect ChangedArea(const uint32_t* a, const uint32_t* b);
+// Where pictures a and b differ: one rectangle for each band of rows
+// with differences (bands only a few rows apart count as one), at most
+// MaxChangedAreas of them; none when they are the same.
+constexpr int MaxChangedAreas = 8;
+std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b);
 
 }  // namespace host

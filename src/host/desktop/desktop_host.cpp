@@ -39,9 +39,9 @@ int64_t MicrosNow() {
 
 // While the game waits for the player and nothing has changed, a poll
 // sleeps until an event comes or the clock is due for something: the
-// blinking of the text screen, the repeat of a held left button (checked
-// every PollGapUs), or at the latest after IdleWakeUs. Polls of a busy game
-// never rest.
+// blinking of the text screen, the repeat of a held left button (looked at
+// every PollGapUs), closing the sound device, or at the latest after
+// IdleWakeUs. Polls of a busy game never rest.
 constexpr int64_t PollGapUs = 10000;
 constexpr int64_t IdleWakeUs = 1000000;
 bool waitingForPlayer = false;
@@ -280,7 +280,7 @@ void DrawOnSurface(SDL_Surface* surface, const PixelRect& area, bool all) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
-// Shows the picture: only the part that changed since the last frame, or
+// Shows the picture: only the parts that changed since the last frame, or
 // all of it after an expose or a resize.
 void Present() {
   const VideoMemory& v = Video();
@@ -294,21 +294,24 @@ void Present() {
   }
   RenderPicture(win.next.data(), now);
   const bool all = win.dirty || surface->w != win.outW || surface->h != win.outH;
-  const PixelRect area = all ? PixelRect{0, 0, ScreenWidth, ScreenHeight} : ChangedArea(win.rgb.data(), win.next.data());
+  const std::vector<PixelRect> areas =
+      all ? std::vector<PixelRect>{{0, 0, ScreenWidth, ScreenHeight}} : ChangedAreas(win.rgb.data(), win.next.data());
   win.rgb.swap(win.next);
-  if (area.Empty()) return;
+  if (areas.empty()) return;
   if (all) {
     win.outW = surface->w;
     win.outH = surface->h;
     win.fit = FitPicture(surface->w, surface->h);
   }
-  DrawOnSurface(surface, area, all);
-  SDL_Rect r{0, 0, surface->w, surface->h};
-  if (!all) {
+  SDL_Rect rects[MaxChangedAreas];
+  int count = 0;
+  if (all) rects[count++] = SDL_Rect{0, 0, surface->w, surface->h};
+  for (const PixelRect& area : areas) {
+    DrawOnSurface(surface, area, all);
     const PixelRect out = OutputArea(win.fit, area);
-    r = SDL_Rect{out.X, out.Y, out.W, out.H};
+    if (!all && !out.Empty()) rects[count++] = SDL_Rect{out.X, out.Y, out.W, out.H};
   }
-  win.dirty = SDL_UpdateWindowSurfaceRects(win.window, &r, 1) != 0;
+  win.dirty = SDL_UpdateWindowSurfaceRects(win.window, rects, count) != 0;
   if (win.dirty) return;
   if (tracing) TracePresent();
 }

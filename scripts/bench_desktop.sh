@@ -1,31 +1,33 @@
 #!/bin/bash
 # How light the desktop program is, measured under a virtual display of its
-# own: CPU while it waits for a click, time to its first frame, peak memory,
-# and the delay from a press to the frames that answer it; beside it the CPU
-# of a window that busy-polls the mouse as a DOS wait loop would.
+# own, as a player meets it: CPU and wake-ups while it waits for the player
+# (at the opening question, in Setup, at the game screen, at the game screen
+# again after a tune, at the closing screen with its blinking line),
+# threads, peak memory, time to the first frame, and the delay from a press
+# to the frame that answers it, for an instant click and for a press of human
+# length. Beside it a window that busy-polls the mouse as a DOS wait loop
+# would (tools/busy_poll_baseline.cpp).
 #
-#   bash scripts/bench_desktop.sh [QUORVEL [CLOSE-HELPER]]
+#   bash scripts/bench_desktop.sh [[NAME=]QUORVEL ...]
 #
-# Without QUORVEL the game is built in BENCH_BUILD_DIR (build/bench). RUNS (default 3) sets how
-# many runs, IDLE_SECONDS (default 10) the length of each CPU measurement.
+# Several programs (NAME=PATH, say before=... after=...) are measured in
+# turns, each run followed by the baseline, and a table of medians ends the
+# report. Without QUORVEL the game is built in BENCH_BUILD_DIR (build/bench).
+# RUNS (default 3) sets how many runs, IDLE_SECONDS (default 10) the length
+# of each waiting measurement.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-quorvel=${1:-}
-closer=${2:-}
 runs=${RUNS:-3}
 secs=${IDLE_SECONDS:-10}
-hz=$(getconf CLK_TCK)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_desktop.XXXXXX")
 xvfb_pid=
 game_pid=
-wrapper_pid=
 base_pid=
 
 cleanup() {
-  for pid in $game_pid $wrapper_pid $base_pid; do kill -9 "$pid" 2>/dev/null; done
-  for pid in $wrapper_pid $base_pid; do wait "$pid" 2>/dev/null; done
+  for pid in $game_pid $base_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -34,7 +36,7 @@ trap 'exit 1' INT TERM
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -s "$work/game.err" ] && { echo "--- quorvel stderr:" >&2; tail -20 "$work/game.err" >&2; }
+  [ -s "$work/game.err" ] && { echo "--- quorvel stderr:" >&2; grep -v present-after-press "$work/game.err" | tail -20 >&2; }
   exit 1
 }
 
@@ -42,25 +44,23 @@ for tool in Xvfb xdotool xwininfo python3 ${CXX:-c++} pkg-config; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
-if [ -z "$quorvel" ]; then
+labels=()
+programs=()
+if [ $# -eq 0 ]; then
   build=${BENCH_BUILD_DIR:-$root/build/bench}
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DQUORVEL_BENCHMARKS=OFF >/dev/null || fail "cmake failed"
   cmake --build "$build" -j"$(nproc)" --target quorvel >/dev/null || fail "build failed"
-  quorvel=$build/quorvel
+  set -- "$build/quorvel"
 fi
-[ -x "$quorvel" ] || fail "$quorvel is not a program"
-if [ -z "$closer" ]; then
-  closer=$work/x11_close_window
-  ${CXX:-c++} -std=c++20 -O1 -o "$closer" "$root/tests/desktop/x11_close_window.cpp" -lX11 ||
-    fail "cannot build the close helper"
-fi
+for arg in "$@"; do
+  if [[ $arg == *=* ]]; then labels+=("${arg%%=*}"); programs+=("${arg#*=}"); else labels+=(quorvel); programs+=("$arg"); fi
+  [ -x "${programs[-1]}" ] || fail "${programs[-1]} is not a program"
+done
 baseline=$work/busy_poll_baseline
 # shellcheck disable=SC2046
 ${CXX:-c++} -std=c++20 -O2 -o "$baseline" "$root/tools/busy_poll_baseline.cpp" \
   $(pkg-config --cflags --libs sdl2) || fail "cannot build the busy-polling baseline"
-gnu_time=
-[ -x /usr/bin/time ] && /usr/bin/time -v true 2>/dev/null && gnu_time=/usr/bin/time
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -72,95 +72,151 @@ done
 grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number"
 DISPLAY=:$(head -1 "$work/display")
 export DISPLAY SDL_VIDEODRIVER=x11
-# No sound device under the benchmark: the tone thread would only add noise.
+# No sound device under the benchmark; SDL's dummy driver still runs its
+# audio thread while a device is open, as a real one does.
 export SDL_AUDIODRIVER=dummy
 
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# Per cent of one core that PID uses over the next $secs seconds.
-cpu_over() {
-  local start end
-  start=$(ticks "$1") || return 1
-  sleep "$secs"
-  end=$(ticks "$1") || return 1
-  awk -v d=$((end - start)) -v hz="$hz" -v s="$secs" 'BEGIN { printf "%.2f", 100 * d / (hz * s) }'
+# CPU nanoseconds and voluntary context switches (sleeps that ended: wake-ups)
+# of all of PID's threads.
+usage() {
+  local ns=0 cs=0 t v
+  for t in /proc/"$1"/task/*; do
+    v=$(awk '{ print $1 }' "$t/schedstat" 2>/dev/null) && ns=$((ns + v))
+    v=$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$t/status" 2>/dev/null) && cs=$((cs + v))
+  done
+  [ -d "/proc/$1" ] && echo "$ns $cs"
 }
-# The clock reading of the first trace line of EVENT, in microseconds.
-trace_us() { grep -m1 "^quorvel-trace $1 " "$work/game.err" | sed 's/.*mono_us=\([0-9]*\).*/\1/'; }
-ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "") print "-"; else printf "%.1f", (b - a) / 1000 }'; }
+# "CPU% WAKEUPS/s" of PID over the next $secs seconds.
+waiting_over() {
+  local a b
+  a=$(usage "$1") || return 1
+  sleep "$secs"
+  b=$(usage "$1") || return 1
+  awk -v a="$a" -v b="$b" -v s="$secs" 'BEGIN {
+    split(a, x, " "); split(b, y, " ")
+    printf "%.3f %.1f", 100 * (y[1] - x[1]) / (s * 1e9), (y[2] - x[2]) / s }'
+}
+status_of() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"; }
+ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "-" || b == "") print "-"; else printf "%.1f", (b - a) / 1000 }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+trace_us() { grep -m1 "^quorvel-trace $1 " "$work/game.err" | sed 's/.*mono_us=\([0-9]*\).*/\1/'; }
+
+# For the left press at picture point X Y: "PRESS FIRST-FRAME STONE-FRAME
+# COLOUR", the frames being the first present after it and the first showing
+# under it a colour other than the board's grey, red grid and the dark flash.
+press_figures() {
+  awk -v at=" x=$1 y=$2" '
+    /^quorvel-trace press / {
+      mine = index($0, at) > 0 && p == ""
+      if (mine) { p = $0; sub(/.*mono_us=/, "", p); sub(/ .*/, "", p) }
+      next
+    }
+    mine && /^quorvel-trace present-after-press / {
+      t = $0; sub(/.*mono_us=/, "", t); sub(/ .*/, "", t)
+      c = $0; sub(/.*colour=/, "", c)
+      if (f == "") f = t
+      if (s == "" && c != "#000000" && c != "#AAAAAA" && c != "#AA0000") { s = t; sc = c }
+    }
+    END { printf "%s %s %s %s\n", p, (f == "" ? "-" : f), (s == "" ? "-" : s), (sc == "" ? "none" : sc) }
+  ' "$work/game.err"
+}
+
+row() { printf '%-9s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %3s %3s %6s %6s %6s %6s %6s %6s %6s\n' "$@"; }
+header() {
+  row program cpu-q cpu-s cpu-g cpu-t cpu-c wk-q wk-s wk-g wk-t wk-c thr th+ peak 1st-fr 1st-pc \
+    tap-fr tap-st prs-fr prs-st
+}
 
 one_run() {
+  local label=$1 quorvel=$2
   : >"$work/game.err"
   : >"$work/start"
-  # The wrapper notes the monotonic clock, then becomes the timed game.
+  # The wrapper notes the monotonic clock, then becomes the timed game (same pid).
   QUORVEL_TRACE=1 python3 -c '
 import os, sys, time
 open(sys.argv[1], "w").write(str(time.monotonic_ns() // 1000))
-os.execv(sys.argv[2], sys.argv[2:])' "$work/start" ${gnu_time:+$gnu_time -v -o "$work/time.out"} "$quorvel" \
-    >/dev/null 2>"$work/game.err" &
-  wrapper_pid=$!
-  game_pid=$wrapper_pid
+os.execv(sys.argv[2], sys.argv[2:])' "$work/start" "$quorvel" >/dev/null 2>"$work/game.err" &
+  game_pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^VGA-Quorvel$' 2>/dev/null | head -1)
   [ -n "$wid" ] || fail "no window titled VGA-Quorvel appeared"
-  if [ -n "$gnu_time" ]; then
-    game_pid=$(awk '{ print $1 }' "/proc/$wrapper_pid/task/$wrapper_pid/children" 2>/dev/null)
-    [ -n "$game_pid" ] || fail "cannot find the game under time"
-  fi
   scale=$(( $(sed -n 's/^ *Width: *//p' <<<"$(xwininfo -id "$wid")") / 640 ))
   [ "$scale" -ge 1 ] || fail "odd window width"
-  click_at() { xdotool mousemove --window "$wid" $(($1 * scale + 1)) $(($2 * scale + 1)) click 1; }
+  at() { echo $(($1 * scale + 1)) $(($2 * scale + 1)); }
+  # shellcheck disable=SC2046
+  click_at() { xdotool mousemove --window "$wid" $(at "$1" "$2") click 1; sleep 0.7; }
+  # shellcheck disable=SC2046
+  press_at() { xdotool mousemove --window "$wid" $(at "$1" "$2") mousedown 1 sleep 0.12 mouseup 1; }
+  local threads=0 tune_threads t
+  waiting() {  # NAME WHERE: measures into NAME, notes the threads
+    local r
+    r=$(waiting_over "$game_pid") || fail "quorvel ended $2"
+    printf -v "$1" '%s' "$r"
+    t=$(status_of "$game_pid" Threads)
+    [ "$t" -gt "$threads" ] && threads=$t
+  }
 
+  local q s g tn c
   sleep 1
-  cpu_question=$(cpu_over "$game_pid") || fail "quorvel ended at the opening question"
+  waiting q "at the opening question"
   click_at 420 390  # No: no instructions
-  sleep 1
-  cpu_setup=$(cpu_over "$game_pid") || fail "quorvel ended in the Setup dialog"
+  waiting s "in the Setup dialog"
   click_at 320 450  # Done
-  sleep 1
-  cpu_game=$(cpu_over "$game_pid") || fail "quorvel ended at the game screen"
+  waiting g "at the game screen"
 
-  # A board click opens the move; the next press on a free point places the
-  # stone there (6, 6 on the 12-line board of pitch 36).
-  click_at 216 216
-  sleep 1
-  click_at 216 216
+  # Two stones on the 12-line board (pitch 36): an instant click at (6, 6),
+  # and after the computer's reply a 120 ms press at (10, 2).
+  xdotool mousemove --window "$wid" $(at 216 216) click 1
   sleep 2
-  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
+  press_at 72 360
+  sleep 2
 
-  "$closer" "$wid" || fail "could not send the close request"
-  wait "$wrapper_pid"
-  code=$?
-  wrapper_pid=
+  # A new game with music: Setup, Yes, the sound box to Music, Done; the
+  # start tune plays for about 11 s, then the game waits again.
+  click_at 600 205
+  click_at 140 260
+  click_at 235 370
+  click_at 320 450
+  sleep 5
+  tune_threads=$(status_of "$game_pid" Threads)
+  sleep 9
+  waiting tn "after the start tune"
+
+  # Quit, Yes: the closing screen blinks while it waits for a key.
+  click_at 520 155
+  click_at 140 270
+  sleep 1
+  waiting c "at the closing screen"
+  local hwm
+  hwm=$(status_of "$game_pid" VmHWM)
+  xdotool key space
+  for _ in $(seq 50); do
+    [ "$(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null)" = Z ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ] &&
+    fail "quorvel still runs after a key at the closing screen"
+  wait "$game_pid"
+  local code=$?
   game_pid=
-  [ "$code" = 0 ] || fail "quorvel exited with code $code after the close request"
+  [ "$code" = 0 ] || fail "quorvel exited with code $code after the closing screen"
+  [ -n "${BENCH_TRACE:-}" ] && grep -v present-after-press "$work/game.err" >&2
 
-  local start first_present first_picture press first_after stone stone_line stone_colour rss
+  local start tap hold
   start=$(cat "$work/start")
-  first_present=$(trace_us first-present)
-  first_picture=$(trace_us first-picture)
-  # The frames after the press on the board tell the colour under it: the
-  # grid's before, black while the stone flashes, then the stone's own.
-  awk '/^quorvel-trace press / { kept = "" } { kept = kept $0 "\n" } END { printf "%s", kept }' \
-    "$work/game.err" >"$work/after"
-  [ -n "${BENCH_TRACE:-}" ] && cat "$work/after" >&2
-  grep -q '^quorvel-trace press mono_us=[0-9]* x=216 y=216$' "$work/after" ||
-    fail "the press on the board did not reach the host"
-  press=$(sed -n '1s/.*mono_us=\([0-9]*\).*/\1/p' "$work/after")
-  first_after=$(grep -m1 '^quorvel-trace present-after-press' "$work/after" |
-    sed 's/.*mono_us=\([0-9]*\).*/\1/')
-  stone_line=$(grep '^quorvel-trace present-after-press' "$work/after" | grep -v 'colour=#000000' |
-    grep -v 'colour=#AAAAAA' | grep -v 'colour=#AA0000' | head -1)
-  stone=${stone_line#*mono_us=}
-  stone=${stone%% *}
-  stone_colour=$(sed -n 's/.*colour=\(#[0-9A-F]*\).*/\1/p' <<<"$stone_line")
-  if [ -n "$gnu_time" ]; then
-    rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.out")
-  else
-    rss=$hwm
-  fi
-  printf '%-10s %7s %7s %7s %9s %9s %8s %8s %8s %s\n' "quorvel" "$cpu_question" "$cpu_setup" "$cpu_game" \
-    "$(ms "$start" "$first_present")" "$(ms "$start" "$first_picture")" "$(mib "$rss")" \
-    "$(ms "$press" "$first_after")" "$(ms "$press" "$stone")" "${stone_colour:-no stone}"
+  read -r -a tap <<<"$(press_figures 216 216)"
+  read -r -a hold <<<"$(press_figures 72 360)"
+  [ "${tap[3]}" = "#00AA00" ] && [ "${hold[3]}" = "#00AA00" ] ||
+    fail "the presses on the board did not both show a Green stone (${tap[3]}, ${hold[3]})"
+  read -r qc qw <<<"$q"
+  read -r sc sw <<<"$s"
+  read -r gc gw <<<"$g"
+  read -r tc tw <<<"$tn"
+  read -r cc cw <<<"$c"
+  row "$label" "$qc" "$sc" "$gc" "$tc" "$cc" "$qw" "$sw" "$gw" "$tw" "$cw" "$threads" "$tune_threads" \
+    "$(mib "$hwm")" "$(ms "$start" "$(trace_us first-present)")" "$(ms "$start" "$(trace_us first-picture)")" \
+    "$(ms "${tap[0]}" "${tap[1]}")" "$(ms "${tap[0]}" "${tap[2]}")" \
+    "$(ms "${hold[0]}" "${hold[1]}")" "$(ms "${hold[0]}" "${hold[2]}")" | tee -a "$work/rows"
 }
 
 baseline_run() {
@@ -169,23 +225,51 @@ baseline_run() {
   timeout 20 xdotool search --sync --onlyvisible --name '^busy-poll-baseline$' >/dev/null 2>&1 ||
     fail "the baseline window did not appear"
   sleep 1
-  local cpu hwm
-  cpu=$(cpu_over "$base_pid") || fail "the baseline ended early"
-  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$base_pid/status")
+  local w c r threads hwm
+  w=$(waiting_over "$base_pid") || fail "the baseline ended early"
+  read -r c r <<<"$w"
+  threads=$(status_of "$base_pid" Threads)
+  hwm=$(status_of "$base_pid" VmHWM)
   kill "$base_pid"
   wait "$base_pid" 2>/dev/null
   base_pid=
-  printf '%-10s %7s %7s %7s %9s %9s %8s %8s %8s\n' "busy-poll" "$cpu" "-" "-" "-" "-" "$(mib "$hwm")" "-" "-"
+  row busy-poll "$c" - - - - "$r" - - - - "$threads" - "$(mib "$hwm")" - - - - - - | tee -a "$work/rows"
 }
 
-echo "CPU: % of one core over ${secs} s while waiting (question, Setup, game screen);"
-echo "start: ms from exec to the first present / first non-black present;"
-if [ -n "$gnu_time" ]; then peak_from="GNU time"; else peak_from=VmHWM; fi
-echo "peak: MiB resident ($peak_from); press: ms from the host taking a left press"
-echo "to the next present / to the present showing the stone in its colour."
-printf '%-10s %7s %7s %7s %9s %9s %8s %8s %8s %s\n' program "cpu-q%" "cpu-s%" "cpu-g%" "1st-frm" "1st-pic" \
-  "peakMiB" "press>fr" "press>st" "stone"
+echo "cpu: % of one core, wk: wake-ups (voluntary context switches of all threads) a second,"
+echo "  over ${secs} s while waiting at the opening question (q), in Setup (s), at the game screen (g),"
+echo "  at the game screen after the start tune (t) and at the blinking closing screen (c);"
+echo "thr: most threads while waiting; th+: threads while the tune plays; peak: VmHWM in MiB;"
+echo "1st-fr / 1st-pc: ms from exec to the first frame / the first non-black frame;"
+echo "tap / prs: ms from the host taking an instant click / a 120 ms press on a board point"
+echo "  to the next frame (fr) and to the frame showing the stone in its colour (st)."
+header
 for _ in $(seq "$runs"); do
-  one_run
-  baseline_run
+  for i in "${!programs[@]}"; do
+    one_run "${labels[$i]}" "${programs[$i]}"
+    baseline_run
+  done
 done
+
+echo
+echo "medians of $runs runs:"
+header
+python3 - "$work/rows" <<'EOF'
+import statistics, sys
+rows = {}
+for line in open(sys.argv[1]):
+    f = line.split()
+    rows.setdefault(f[0], []).append(f[1:])
+for name, runs in rows.items():
+    out = []
+    for col in range(len(runs[0])):
+        vals = [r[col] for r in runs]
+        try:
+            places = len(vals[0].partition(".")[2])
+            out.append("%.*f" % (places, statistics.median(float(v) for v in vals)))
+        except ValueError:
+            out.append(vals[0])
+    widths = [9, 6, 6, 6, 6, 6, 5, 5, 5, 5, 5, 3, 3, 6, 6, 6, 6, 6, 6, 6]
+    cells = [name] + out
+    print(" ".join(("%-*s" if i == 0 else "%*s") % (w, c) for i, (w, c) in enumerate(zip(widths, cells))))
+EOF

@@ -1,6 +1,7 @@
 // The desktop machine: an SDL2 window shows video memory, the pointer and
 // keyboard come from its events, tones go out through SDL audio. The game
-// blocks and polls; every poll and every Delay pumps the window here.
+// blocks and polls; every poll and every Delay pumps the window here, and a
+// waiting game's polls sleep until something happens.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/host.h"
 
@@ -34,22 +37,29 @@ int64_t MicrosNow() {
   return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - StartTime()).count();
 }
 
-// A polling loop that waits for the player rests this long per round, so
-// it idles (under 1 % of a core); an event ends the rest at once, so a
-// click is still answered within a frame. Polls of a busy game never rest.
+// While the game waits for the player and nothing has changed, a poll
+// sleeps until an event comes or the clock is due for something: the
+// blinking of the text screen, the repeat of a held left button (looked at
+// every PollGapUs), closing the sound device, or at the latest after
+// IdleWakeUs. Polls of a busy game never rest.
 constexpr int64_t PollGapUs = 10000;
+constexpr int64_t IdleWakeUs = 1000000;
 bool waitingForPlayer = false;
 // The text screen's blink step.
 constexpr uint32_t BlinkStepMs = 267;
 
+// The picture goes out through the window's own surface, scaled here: no
+// renderer, so no GL driver is loaded.
 struct Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
+  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);   // on the screen
+  std::vector<uint32_t> next = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // being made
+  std::vector<uint32_t> staging;  // for a surface whose pixels are not 0xRRGGBB
+  int outW = 0, outH = 0;         // the surface as last drawn
+  PixelRect fit;                  // where the picture lies on it
   unsigned shownVersion = 0;
   uint32_t shownBlinkStep = 0;
-  bool dirty = true;  // exposed or resized: show again even if unchanged
+  bool dirty = true;  // exposed or resized: draw everything again
 };
 Window win;
 bool pointerShown = false;  // hidden until the game shows it, like a reset driver
@@ -91,16 +101,46 @@ void TracePresent() {
   }
 }
 
-enum class Poll { Other, Position };
-Poll lastPoll = Poll::Other;
+// The polls a wait makes each round: the position and, read with it, the
+// buttons; or the buttons alone; or the keyboard. Only the poll that leads
+// the round rests, so a round rests at most once: the first kind polled in
+// a wait, or a kind polled twice with the leader not polled in between. It
+// rests only when nothing it can tell has changed since it last answered,
+// and never in a wait's first round: the game may hold a press from the wait
+// before, to act on at once.
+enum class Poll { Position, Buttons, Key, None };
+Poll lastPoll = Poll::None;
 int64_t lastPollEndUs = -PollGapUs;
+
+struct Answer {  // what the polls can tell the game
+  PointerState Pointer;
+  bool Key = false;
+};
+bool Same(const Answer& a, const Answer& b) {
+  const PointerState &p = a.Pointer, &q = b.Pointer;
+  return p.X == q.X && p.Y == q.Y && p.Down[0] == q.Down[0] && p.Down[1] == q.Down[1] &&
+         p.Down[2] == q.Down[2] && p.LeftPressUnread == q.LeftPressUnread && p.PressX == q.PressX &&
+         p.PressY == q.PressY && a.Key == b.Key;
+}
+struct Round {
+  Poll Leader = Poll::None;
+  bool Polled[3] = {};    // kinds polled since the leader
+  bool Answered = false;  // the leader has answered in this wait
+  Answer Last;            // its last answer
+};
+Round round;
 
 // The tone generator. The callback runs on SDL's audio thread and shares
 // only these atomics with the game.
 std::atomic<int> toneHz{0};
 std::atomic<int> sampleRate{48000};
 SDL_AudioDeviceID audioDevice = 0;
-bool audioTried = false;
+bool noSound = false;  // the device would not open: play silently from then on
+// An open device keeps SDL's audio thread waking for every buffer, silent
+// or not, so a waiting game closes it once the last tone has been off this
+// long; the next tone opens it again.
+constexpr int64_t AudioIdleUs = 1000000;
+int64_t toneOffUs = 0;
 
 void AudioCallback(void*, Uint8* stream, int len) {
   // Owned by the audio thread alone.
@@ -126,7 +166,7 @@ void AudioCallback(void*, Uint8* stream, int len) {
 }
 
 void OpenAudio() {
-  audioTried = true;
+  noSound = true;
 #ifdef __linux__
   // Without sound device nodes ALSA has nothing to open and only complains
   // on stderr; a sound server may still be reachable through its socket.
@@ -147,6 +187,17 @@ void OpenAudio() {
   }
   sampleRate.store(have.freq);
   SDL_PauseAudioDevice(audioDevice, 0);
+  noSound = false;
+  if (tracing) Trace("audio-open");
+}
+
+// Also the subsystem: some of SDL's sound drivers keep a thread that looks
+// for new devices.
+void CloseAudio() {
+  SDL_CloseAudioDevice(audioDevice);
+  audioDevice = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (tracing) Trace("audio-closed");
 }
 
 void Shutdown() {
@@ -154,11 +205,7 @@ void Shutdown() {
     SDL_CloseAudioDevice(audioDevice);
     audioDevice = 0;
   }
-  if (win.texture) SDL_DestroyTexture(win.texture);
-  if (win.renderer) SDL_DestroyRenderer(win.renderer);
   if (win.window) SDL_DestroyWindow(win.window);
-  win.texture = nullptr;
-  win.renderer = nullptr;
   win.window = nullptr;
   SDL_Quit();
 }
@@ -169,6 +216,10 @@ void EnsureSdl() {
   started = true;
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A window surface in plain memory: without this SDL 2.26 puts it on a
+  // GL renderer, whose driver alone costs tens of MiB, dozens of threads and
+  // most of the start.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Init(0);
   std::atexit(Shutdown);
 }
@@ -191,57 +242,78 @@ void ChooseVideoDrivers() {
   if (!list.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
 }
 
-// Where the picture lies in the renderer's output (pixels): the largest
-// whole scale that fits, centred; scaled down if even 1:1 does not fit.
-SDL_Rect PictureRect(int outW, int outH) {
-  SDL_Rect r;
-  const int whole = std::min(outW / ScreenWidth, outH / ScreenHeight);
-  if (whole >= 1) {
-    r.w = ScreenWidth * whole;
-    r.h = ScreenHeight * whole;
-  } else {
-    const double s = std::min(static_cast<double>(outW) / ScreenWidth,
-                              static_cast<double>(outH) / ScreenHeight);
-    r.w = std::max(1, static_cast<int>(ScreenWidth * s));
-    r.h = std::max(1, static_cast<int>(ScreenHeight * s));
-  }
-  r.x = (outW - r.w) / 2;
-  r.y = (outH - r.h) / 2;
-  return r;
-}
-
-// Window coordinates (points) to picture coordinates, clamped.
+// Window coordinates (points) to picture coordinates, clamped, through
+// the picture as last drawn.
 void ToPicture(int wx, int wy, int& px, int& py) {
-  int winW = 1, winH = 1, outW = 1, outH = 1;
+  int winW = 1, winH = 1;
   SDL_GetWindowSize(win.window, &winW, &winH);
-  SDL_GetRendererOutputSize(win.renderer, &outW, &outH);
   winW = std::max(winW, 1);
   winH = std::max(winH, 1);
-  const SDL_Rect r = PictureRect(outW, outH);
-  const double ox = static_cast<double>(wx) * outW / winW;  // high-DPI: points to pixels
-  const double oy = static_cast<double>(wy) * outH / winH;
-  px = std::clamp(static_cast<int>(std::floor((ox - r.x) * ScreenWidth / r.w)), 0, ScreenWidth - 1);
-  py = std::clamp(static_cast<int>(std::floor((oy - r.y) * ScreenHeight / r.h)), 0, ScreenHeight - 1);
+  if (win.outW <= 0 || win.outH <= 0) {
+    win.outW = winW;
+    win.outH = winH;
+    win.fit = FitPicture(winW, winH);
+  }
+  const double ox = static_cast<double>(wx) * win.outW / winW;  // high-DPI: points to pixels
+  const double oy = static_cast<double>(wy) * win.outH / winH;
+  OutputToPicture(win.fit, ox, oy, px, py);
 }
 
+// Scales picture area `area` onto the surface; everything, black bars
+// included, when `all`.
+void DrawOnSurface(SDL_Surface* surface, const PixelRect& area, bool all) {
+  if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  const PixelRect out = OutputArea(win.fit, area);
+  if (out.Empty()) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  const int bpp = surface->format->BytesPerPixel;
+  uint8_t* corner = pixels + static_cast<ptrdiff_t>(out.Y) * surface->pitch + out.X * bpp;
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    ScalePicture(win.rgb.data(), win.fit, out, reinterpret_cast<uint32_t*>(corner), surface->pitch / 4);
+  } else {
+    win.staging.resize(static_cast<size_t>(out.W) * out.H);
+    ScalePicture(win.rgb.data(), win.fit, out, win.staging.data(), out.W);
+    SDL_ConvertPixels(out.W, out.H, SDL_PIXELFORMAT_RGB888, win.staging.data(), out.W * 4,
+                      surface->format->format, corner, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+// Shows the picture: only the parts that changed since the last frame, or
+// all of it after an expose or a resize.
 void Present() {
   const VideoMemory& v = Video();
   const uint32_t now = Millis();
-  RenderPicture(win.rgb.data(), now);
-  SDL_UpdateTexture(win.texture, nullptr, win.rgb.data(), ScreenWidth * sizeof(uint32_t));
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(win.renderer, &outW, &outH);
-  const SDL_Rect r = PictureRect(outW, outH);
-  // Whole scales stay sharp; a picture squeezed below 1:1 keeps its thin lines by blending.
-  SDL_SetTextureScaleMode(win.texture, r.w < ScreenWidth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(win.renderer);
-  SDL_RenderCopy(win.renderer, win.texture, nullptr, &r);
-  SDL_RenderPresent(win.renderer);
-  if (tracing) TracePresent();
   win.shownVersion = v.Version;
   win.shownBlinkStep = now / BlinkStepMs;
-  win.dirty = false;
+  SDL_Surface* surface = SDL_GetWindowSurface(win.window);
+  if (!surface) {
+    win.dirty = true;  // tried again at the next poll
+    return;
+  }
+  RenderPicture(win.next.data(), now);
+  const bool all = win.dirty || surface->w != win.outW || surface->h != win.outH;
+  const std::vector<PixelRect> areas =
+      all ? std::vector<PixelRect>{{0, 0, ScreenWidth, ScreenHeight}} : ChangedAreas(win.rgb.data(), win.next.data());
+  win.rgb.swap(win.next);
+  if (areas.empty()) return;
+  if (all) {
+    win.outW = surface->w;
+    win.outH = surface->h;
+    win.fit = FitPicture(surface->w, surface->h);
+  }
+  SDL_Rect rects[MaxChangedAreas];
+  int count = 0;
+  if (all) rects[count++] = SDL_Rect{0, 0, surface->w, surface->h};
+  for (const PixelRect& area : areas) {
+    DrawOnSurface(surface, area, all);
+    const PixelRect out = OutputArea(win.fit, area);
+    if (!all && !out.Empty()) rects[count++] = SDL_Rect{out.X, out.Y, out.W, out.H};
+  }
+  win.dirty = SDL_UpdateWindowSurfaceRects(win.window, rects, count) != 0;
+  if (win.dirty) return;
+  if (tracing) TracePresent();
 }
 
 void PresentIfChanged() {
@@ -308,7 +380,8 @@ void Drain() {
   while (SDL_PollEvent(&e)) Handle(e);
 }
 
-// Sleeps up to us microseconds, waking early when an event arrives.
+// Sleeps up to us microseconds, waking early when an event arrives; to
+// the microsecond, for the notes of a tune.
 void SleepOrEvent(int64_t us) {
   if (us <= 0) return;
   if (win.window && us >= 2000) {
@@ -319,34 +392,72 @@ void SleepOrEvent(int64_t us) {
   std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
+bool BlinkingShown() {
+  const VideoMemory& v = Video();
+  if (v.GraphicsMode) return false;
+  for (const auto& row : v.Text)
+    for (const TextCell& cell : row)
+      if (cell.Blink) return true;
+  return false;
+}
+
+// A poll's rest: one sleep, until an event arrives or the clock is due for
+// something; never early, so that it costs one wake-up.
+void Rest() {
+  const int64_t now = MicrosNow();
+  int64_t until = now + IdleWakeUs;
+  if (pointer.Down[0]) until = lastPollEndUs + PollGapUs;  // a held press repeats by the clock
+  if (BlinkingShown()) {
+    const int64_t step = BlinkStepMs * 1000;
+    until = std::min(until, (now / step + 1) * step + 2000);  // a little late rather than twice
+  }
+  if (audioDevice != 0 && toneHz.load() == 0) {
+    if (now >= toneOffUs + AudioIdleUs) CloseAudio();
+    else until = std::min(until, toneOffUs + AudioIdleUs);
+  }
+  if (until <= now) return;
+  if (!win.window) {  // nothing to wake on yet
+    std::this_thread::sleep_for(std::chrono::microseconds(std::min(until - now, PollGapUs)));
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, static_cast<int>((until - now + 999) / 1000));
+}
+
+Answer Now() { return Answer{pointer, keyWaiting}; }
+
 // One poll of the devices: events in, picture out, and, while the game
-// waits for the player, a short rest if it polls again so soon that it would
-// otherwise spin. A press the game has not read yet is never rested on.
+// waits for the player, a rest in the poll that leads the round when
+// nothing has changed. A press the game has not read yet is never rested on.
 void PollDevices(Poll kind) {
+  const int k = static_cast<int>(kind);
+  if (round.Leader == Poll::None || (kind != round.Leader && round.Polled[k])) {
+    round.Leader = kind;
+    round.Answered = false;
+  }
+  const bool leads = kind == round.Leader;
+  if (leads)
+    for (bool& polled : round.Polled) polled = false;
+  round.Polled[k] = true;
   Drain();
   PresentIfChanged();
-  const int64_t since = MicrosNow() - lastPollEndUs;
-  if (waitingForPlayer && !pointer.LeftPressUnread && since < PollGapUs) {
-    SleepOrEvent(PollGapUs - since);
+  if (waitingForPlayer && leads && round.Answered && Same(round.Last, Now()) && !pointer.LeftPressUnread) {
+    Rest();
     Drain();
     PresentIfChanged();
+  }
+  if (leads) {
+    round.Last = Now();
+    round.Answered = true;
   }
   lastPoll = kind;
   lastPollEndUs = MicrosNow();
 }
 
-}  // namespace
-
-bool MousePresent() { return true; }
-bool VgaPresent() { return true; }
-
-bool EnterGraphics(std::string& reason) {
-  if (win.window) {
-    win.dirty = true;
-    return true;
-  }
-  EnsureSdl();
-  ChooseVideoDrivers();
+// Opens the window at the largest whole scale that fits the screen, with a
+// surface to draw on; false with SDL's reason. `noSurface` tells that the
+// window came but its surface did not.
+bool OpenWindow(std::string& reason, bool& noSurface) {
+  noSurface = false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;
@@ -357,15 +468,10 @@ bool EnterGraphics(std::string& reason) {
   win.window = SDL_CreateWindow("VGA-Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 ScreenWidth * scale, ScreenHeight * scale,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (win.window) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
-  if (win.renderer)
-    win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                    ScreenWidth, ScreenHeight);
-  if (!win.texture) {
+  noSurface = win.window && !SDL_GetWindowSurface(win.window);
+  if (!win.window || noSurface) {
     reason = SDL_GetError();
-    if (win.renderer) SDL_DestroyRenderer(win.renderer);
     if (win.window) SDL_DestroyWindow(win.window);
-    win.renderer = nullptr;
     win.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
@@ -382,6 +488,29 @@ bool EnterGraphics(std::string& reason) {
       SDL_SetWindowSize(win.window, ScreenWidth * fit, ScreenHeight * fit);
       SDL_SetWindowPosition(win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool MousePresent() { return true; }
+bool VgaPresent() { return true; }
+
+bool EnterGraphics(std::string& reason) {
+  if (win.window) {
+    win.dirty = true;
+    return true;
+  }
+  EnsureSdl();
+  ChooseVideoDrivers();
+  bool noSurface = false;
+  if (!OpenWindow(reason, noSurface)) {
+    // Some video drivers (Wayland, KMS in SDL 2) give a window no surface in
+    // plain memory; there SDL keeps it on its accelerated renderer.
+    if (!noSurface) return false;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    if (!OpenWindow(reason, noSurface)) return false;
   }
   SDL_StopTextInput();  // keys only tell that one was pressed; no input method wanted
   SDL_SetWindowMinimumSize(win.window, ScreenWidth / 4, ScreenHeight / 4);
@@ -408,20 +537,21 @@ void PointerButtons(bool& left, bool& right, bool& middle) {
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
-  // Buttons read right after the position answer from the same events;
-  // a click arriving between the two reads would otherwise pair with the
-  // place before it. Such a click is kept for the next poll.
-  const bool paired = lastPoll == Poll::Position;
-  if (!paired) PollDevices(Poll::Other);
+  // Buttons read right after the position answer from the same events,
+  // pumped by the position poll; a click arriving between the two reads
+  // would otherwise pair with the place before it. Such a click waits for
+  // the next poll, which never rests on it.
+  if (lastPoll == Poll::Position)
+    lastPoll = Poll::None;
+  else
+    PollDevices(Poll::Buttons);
   ReadPointerButtons(pointer, left, right, middle, press);
-  if (paired) {
-    Drain();
-    PresentIfChanged();
-    lastPoll = Poll::Other;
-  }
 }
 
-void SetWaiting(bool waiting) { waitingForPlayer = waiting; }
+void SetWaiting(bool waiting) {
+  waitingForPlayer = waiting;
+  if (waiting) round = Round{};  // a new wait finds its own rounds
+}
 
 void ShowPointer(bool shown) {
   pointerShown = shown;
@@ -429,12 +559,12 @@ void ShowPointer(bool shown) {
 }
 
 bool KeyWaiting() {
-  PollDevices(Poll::Other);
+  PollDevices(Poll::Key);
   return keyWaiting;
 }
 
 void ToneOn(int hz) {
-  if (!audioTried) {
+  if (audioDevice == 0 && !noSound) {
     EnsureSdl();
     OpenAudio();
   }
@@ -444,6 +574,7 @@ void ToneOn(int hz) {
 
 void ToneOff() {
   toneHz.store(0);
+  toneOffUs = MicrosNow();
   if (tracing) Trace("tone-off");
 }
 
@@ -464,7 +595,7 @@ void Delay(uint32_t ms) {
     }
     SleepOrEvent(wake - now);
   }
-  lastPoll = Poll::Other;
+  lastPoll = Poll::None;
   lastPollEndUs = MicrosNow();
 }
 

@@ -1,0 +1,164 @@
+#include "host/common/picture_scale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "host/host.h"
+
+namespace host {
+
+namespace {
+
+bool WholeScale(const PixelRect& fit) {
+  return fit.W >= ScreenWidth && fit.W % ScreenWidth == 0 && fit.H == fit.W / ScreenWidth * ScreenHeight;
+}
+
+// The source pixels that output pixel j of n covers along a side of `side`
+// source pixels, each with the length it covers, in units of 1/n pixel;
+// the lengths add up to `side`.
+struct Span {
+  int First = 0, Count = 0;
+  int Weight[8] = {};
+};
+
+Span Cover(int j, int n, int side) {
+  Span s;
+  const int64_t lo = static_cast<int64_t>(j) * side, hi = lo + side;  // output pixel, in 1/n source pixels
+  s.First = static_cast<int>(lo / n);
+  for (int i = s.First; i < side && static_cast<int64_t>(i) * n < hi && s.Count < 8; ++i)
+    s.Weight[s.Count++] = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(i + 1) * n, hi) -
+                                           std::max<int64_t>(static_cast<int64_t>(i) * n, lo));
+  return s;
+}
+
+void ScaleWhole(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch) {
+  const int s = fit.W / ScreenWidth;
+  for (int oy = out.Y; oy < out.Y + out.H; ++oy) {
+    uint32_t* row = dest + static_cast<ptrdiff_t>(oy - out.Y) * pitch;
+    const int ry = oy - fit.Y;
+    if (ry % s != 0 && oy > out.Y) {  // the same picture row as the line above
+      std::memcpy(row, row - pitch, sizeof(uint32_t) * out.W);
+      continue;
+    }
+    const uint32_t* src = rgb + (ry / s) * ScreenWidth;
+    int sx = (out.X - fit.X) / s, rem = (out.X - fit.X) % s;
+    for (int i = 0; i < out.W; ++i) {
+      row[i] = src[sx];
+      if (++rem == s) {
+        rem = 0;
+        ++sx;
+      }
+    }
+  }
+}
+
+void ScaleDown(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch) {
+  const uint64_t total = static_cast<uint64_t>(ScreenWidth) * ScreenHeight;
+  for (int oy = out.Y; oy < out.Y + out.H; ++oy) {
+    const Span rows = Cover(oy - fit.Y, fit.H, ScreenHeight);
+    uint32_t* row = dest + static_cast<ptrdiff_t>(oy - out.Y) * pitch;
+    for (int ox = out.X; ox < out.X + out.W; ++ox) {
+      const Span cols = Cover(ox - fit.X, fit.W, ScreenWidth);
+      uint64_t r = 0, g = 0, b = 0;
+      for (int y = 0; y < rows.Count; ++y) {
+        const uint32_t* src = rgb + (rows.First + y) * ScreenWidth + cols.First;
+        for (int x = 0; x < cols.Count; ++x) {
+          const uint64_t w = static_cast<uint64_t>(rows.Weight[y]) * cols.Weight[x];
+          r += w * ((src[x] >> 16) & 0xFF);
+          g += w * ((src[x] >> 8) & 0xFF);
+          b += w * (src[x] & 0xFF);
+        }
+      }
+      row[ox - out.X] = static_cast<uint32_t>(((r + total / 2) / total) << 16 | ((g + total / 2) / total) << 8 |
+                                              ((b + total / 2) / total));
+    }
+  }
+}
+
+}  // namespace
+
+PixelRect FitPicture(int outW, int outH) {
+  PixelRect r;
+  const int whole = std::min(outW / ScreenWidth, outH / ScreenHeight);
+  if (whole >= 1) {
+    r.W = ScreenWidth * whole;
+    r.H = ScreenHeight * whole;
+  } else {
+    const double s = std::min(static_cast<double>(outW) / ScreenWidth, static_cast<double>(outH) / ScreenHeight);
+    r.W = std::max(1, static_cast<int>(ScreenWidth * s));
+    r.H = std::max(1, static_cast<int>(ScreenHeight * s));
+  }
+  r.X = (outW - r.W) / 2;
+  r.Y = (outH - r.H) / 2;
+  return r;
+}
+
+void OutputToPicture(const PixelRect& fit, double ox, double oy, int& px, int& py) {
+  px = std::clamp(static_cast<int>(std::floor((ox - fit.X) * ScreenWidth / fit.W)), 0, ScreenWidth - 1);
+  py = std::clamp(static_cast<int>(std::floor((oy - fit.Y) * ScreenHeight / fit.H)), 0, ScreenHeight - 1);
+}
+
+PixelRect OutputArea(const PixelRect& fit, const PixelRect& area) {
+  if (area.Empty() || fit.Empty()) return {};
+  const auto down = [](int v, int n, int side) { return static_cast<int>(static_cast<int64_t>(v) * n / side); };
+  const auto up = [](int v, int n, int side) {
+    return static_cast<int>((static_cast<int64_t>(v) * n + side - 1) / side);
+  };
+  PixelRect r;
+  r.X = fit.X + down(area.X, fit.W, ScreenWidth);
+  r.Y = fit.Y + down(area.Y, fit.H, ScreenHeight);
+  r.W = fit.X + up(area.X + area.W, fit.W, ScreenWidth) - r.X;
+  r.H = fit.Y + up(area.Y + area.H, fit.H, ScreenHeight) - r.Y;
+  return r;
+}
+
+void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch) {
+  if (out.Empty()) return;
+  if (WholeScale(fit))
+    ScaleWhole(rgb, fit, out, dest, pitch);
+  else
+    ScaleDown(rgb, fit, out, dest, pitch);
+}
+
+std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b) {
+  constexpr int JoinGap = 4;  // rows: closer bands are sent as one
+  std::vector<PixelRect> areas;
+  int top = -1, bottom = -1, left = 0, right = 0;
+  const auto close = [&] {
+    if (top >= 0) areas.push_back({left, top, right - left + 1, bottom - top + 1});
+    top = -1;
+  };
+  for (int y = 0; y < ScreenHeight; ++y) {
+    const uint32_t* ra = a + y * ScreenWidth;
+    const uint32_t* rb = b + y * ScreenWidth;
+    if (std::memcmp(ra, rb, sizeof(uint32_t) * ScreenWidth) == 0) continue;
+    int x0 = 0, x1 = ScreenWidth - 1;
+    while (ra[x0] == rb[x0]) ++x0;
+    while (ra[x1] == rb[x1]) --x1;
+    if (top >= 0 && y - bottom > JoinGap) close();
+    if (top < 0) {
+      top = y;
+      left = x0;
+      right = x1;
+    }
+    bottom = y;
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+  }
+  close();
+  if (static_cast<int>(areas.size()) > MaxChangedAreas) {  // scattered: one box round them all
+    PixelRect all = areas.front();
+    for (const PixelRect& r : areas) {
+      const int x1 = std::max(all.X + all.W, r.X + r.W), y1 = r.Y + r.H;
+      all.X = std::min(all.X, r.X);
+      all.W = x1 - all.X;
+      all.H = y1 - all.Y;
+    }
+    areas.assign(1, all);
+  }
+  return areas;
+}
+
+}  // namespace host

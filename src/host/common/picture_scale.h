@@ -1,0 +1,41 @@
+// The 640 x 480 picture on an output of any size: where it lies, which
+// picture point an output pixel shows, and the scaled pixels themselves.
+// Hosts that draw their own output (the desktop window's surface) share
+// this, so every host scales the same way.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+// A rectangle of pixels; empty when W or H is 0.
+struct PixelRect {
+  int X = 0, Y = 0, W = 0, H = 0;
+  bool Empty() const { return W <= 0 || H <= 0; }
+};
+
+// Where the picture lies in an output of outW x outH pixels: the largest
+// whole scale that fits, centred; scaled down to fit if even 1:1 does not.
+PixelRect FitPicture(int outW, int outH);
+
+// The picture point shown at output pixel (ox, oy), clamped to the picture.
+void OutputToPicture(const PixelRect& fit, double ox, double oy, int& px, int& py);
+
+// The output pixels that show picture area `area`, given where the picture lies.
+PixelRect OutputArea(const PixelRect& fit, const PixelRect& area);
+
+// Writes the output pixels of `out` (as OutputArea gave it) from the picture
+// rgb (ScreenWidth x ScreenHeight, 0xRRGGBB): whole scales repeat each pixel,
+// a picture squeezed below 1:1 averages the pixels each output pixel covers,
+// so thin lines fade instead of vanishing. `dest` is out's top-left pixel,
+// `pitch` the output's row length in pixels.
+void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch);
+
+// Where pictures a and b differ: one rectangle for each band of rows
+// with differences (bands only a few rows apart count as one), at most
+// MaxChangedAreas of them; none when they are the same.
+constexpr int MaxChangedAreas = 8;
+std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b);
+
+}  // namespace host

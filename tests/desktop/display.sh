@@ -38,7 +38,7 @@ fail() {
 }
 
 start_display() {
-  for tool in Xvfb xdotool xwininfo import convert; do
+  for tool in Xvfb xdotool xwininfo import convert compare; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
   # Xvfb picks a free number and writes it once ready.

@@ -20,32 +20,8 @@ script_tool=${QUORVEL_SCRIPT:-$(dirname "$quorvel")/quorvel-script}
 
 mkdir -p "$tmp"
 work=$(mktemp -d "$tmp/window.XXXXXX")
-xvfb_pid=
-game_pid=
-
-cleanup() {
-  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*"
-  if [ -f "$work/shot.png" ]; then
-    cp "$work/shot.png" "$tmp/window_test_failed.png" && echo "last screenshot: $tmp/window_test_failed.png"
-  fi
-  if [ -s "$work/game.out" ]; then
-    echo "--- quorvel output:"
-    cat "$work/game.out"
-  fi
-  exit 1
-}
-
-for tool in Xvfb xdotool xwininfo import convert compare; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+# shellcheck source=display.sh
+source "$here/display.sh"
 [ -x "$script_tool" ] || fail "no quorvel-script at $script_tool"
 
 # The scripted host's picture of the screen the window test reaches: the
@@ -61,26 +37,8 @@ if [ -z "$closer" ]; then
     fail "cannot build the close helper"
 fi
 
-# A display of our own: Xvfb picks a free number and writes it once ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number"
-DISPLAY=:$(head -1 "$work/display")
-export DISPLAY
-export SDL_VIDEODRIVER=x11
-
-# Under AddressSanitizer the leak check would report what D-Bus and the GL
-# driver keep at exit; they are not ours, and every other check stays on.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$quorvel" >"$work/game.out" 2>&1 &
-game_pid=$!
-
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^VGA-Quorvel$' 2>/dev/null | head -1)
-[ -n "$wid" ] || fail "no window titled VGA-Quorvel appeared"
+start_display
+start_game
 
 # 640 x 480 doubled is the largest whole scale on a 1280 x 1024 screen.
 info=$(xwininfo -id "$wid")
@@ -88,13 +46,6 @@ width=$(sed -n 's/^ *Width: *//p' <<<"$info")
 height=$(sed -n 's/^ *Height: *//p' <<<"$info")
 echo "window $wid: ${width}x${height}"
 if [ "$width" != 1280 ] || [ "$height" != 960 ]; then fail "window is ${width}x${height}, expected 1280x960"; fi
-scale=2
-
-# Colour at picture point (x, y): the middle of its scaled pixel.
-colour_at() {
-  convert "$work/shot.png" -crop "1x1+$(($1 * scale + scale / 2))+$(($2 * scale + scale / 2))" \
-    -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F
-}
 
 blue='#0000AA' red='#AA0000' grey='#AAAAAA'
 # point  colour  what
@@ -111,13 +62,11 @@ checks="
 
 # A run starts with the question about instructions and the Setup dialog:
 # answer them as a player does, No and then Done.
-click_at() {
-  xdotool mousemove --window "$wid" $(($1 * scale + 1)) $(($2 * scale + 1)) click 1
-  sleep 0.5
-}
 sleep 1
 click_at 420 390
+sleep 0.5
 click_at 320 450
+sleep 0.5
 
 # The game draws its screen after the window appears; give it time.
 picture_ok=false

@@ -2,10 +2,14 @@
 // a corner of the board (grey, red grid, blue surround) with a green and a
 // yellow stone in the game's VGA colours.
 //
-//   quorvel-make-icon DIR          writes DIR/<N>x<N>/apps/quorvel.png
+//   quorvel-make-icon DIR [N...]   writes DIR/<N>x<N>/apps/quorvel.png, by
+//                                  default at the desktop's sizes
 //   quorvel-make-icon --size FILE  prints the size of a PNG, read in full
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -56,17 +60,29 @@ void DrawIcon(int s) {
   Stone(first + 2 * pitch, first + 2 * pitch, r, shift, Yellow);
 }
 
+// How each size is drawn. Small sizes are drawn larger and averaged down,
+// so that their lines and stones keep their shape; sizes above the frame's
+// 480 lines are drawn at half size and each pixel doubled.
+struct Size {
+  int Pixels, Block, Repeat;
+};
+constexpr Size Sizes[] = {{16, 15, 1},  {32, 8, 1},  {48, 5, 1},  {64, 4, 1}, {128, 2, 1},
+                          {180, 2, 1}, {192, 2, 1}, {256, 1, 1}, {512, 1, 2}};
+// The desktop's icon theme sizes.
+constexpr int DesktopSizes[] = {16, 32, 48, 64, 128, 256};
+
 // The drawn square in RGB, each output pixel the mean of a block x block
-// square of the frame.
-std::vector<uint32_t> Shrink(int size, int block) {
+// square of the frame, repeated `repeat` times each way.
+std::vector<uint32_t> Shrink(int size, int block, int repeat) {
   const host::VideoMemory& video = host::Video();
   std::vector<uint32_t> rgb(static_cast<size_t>(size) * size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       unsigned sum[3] = {0, 0, 0};
+      const int fy = y / repeat * block, fx = x / repeat * block;
       for (int dy = 0; dy < block; ++dy)
         for (int dx = 0; dx < block; ++dx) {
-          const uint32_t c = host::VgaPalette[video.Pixel[y * block + dy][x * block + dx] & 15];
+          const uint32_t c = host::VgaPalette[video.Pixel[fy + dy][fx + dx] & 15];
           sum[0] += (c >> 16) & 255;
           sum[1] += (c >> 8) & 255;
           sum[2] += c & 255;
@@ -92,10 +108,26 @@ int main(int argc, char** argv) {
     std::printf("%d %d\n", width, height);
     return 0;
   }
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DIR | --size FILE\n", argv[0]);
+  if (argc < 2 || argv[1][0] == '-') {
+    std::fprintf(stderr, "usage: %s DIR [N...] | --size FILE\n", argv[0]);
     return 2;
   }
+  const auto find = [](int n) {
+    return std::find_if(std::begin(Sizes), std::end(Sizes), [n](const Size& s) { return s.Pixels == n; });
+  };
+  std::vector<Size> wanted;
+  for (int i = 2; i < argc; ++i) {
+    const int n = std::atoi(argv[i]);
+    const Size* known = find(n);
+    if (known == std::end(Sizes)) {
+      std::fprintf(stderr, "%s: no icon of size %s\n", argv[0], argv[i]);
+      return 2;
+    }
+    wanted.push_back(*known);
+  }
+  if (wanted.empty())
+    for (const int n : DesktopSizes)
+      wanted.push_back(*find(n));
   script::Reset(0);
   RegisterBGIdriver(VgaDriverImage);
   int driver = VGA, mode = VGAHi;
@@ -104,14 +136,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the graphics kernel did not start\n");
     return 1;
   }
-  // Small sizes are drawn larger and averaged down, so that their lines
-  // and stones keep their shape. The frame is 480 lines high.
-  struct Size {
-    int Pixels, Block;
-  };
-  for (const Size size : {Size{16, 15}, Size{32, 8}, Size{48, 5}, Size{64, 4}, Size{128, 2}, Size{256, 1}}) {
-    DrawIcon(size.Pixels * size.Block);
-    const std::vector<uint32_t> rgb = Shrink(size.Pixels, size.Block);
+  for (const Size& size : wanted) {
+    DrawIcon(size.Pixels * size.Block / size.Repeat);
+    const std::vector<uint32_t> rgb = Shrink(size.Pixels, size.Block, size.Repeat);
     const std::string n = std::to_string(size.Pixels);
     const std::filesystem::path dir = std::filesystem::path(argv[1]) / (n + "x" + n) / "apps";
     std::error_code made;

@@ -1,5 +1,6 @@
-// The browser machine: a <canvas> on the page shows video memory, the
-// pointer and keyboard come from DOM events, tones go out through WebAudio.
+// The browser machine: a <canvas> on the page shows video memory, scaled to
+// the screen by the rule the desktop window uses, the pointer (mouse, pen
+// or touch) and keyboard come from DOM events, tones go out through WebAudio.
 // The game blocks and polls; built with ASYNCIFY, every poll and every Delay
 // sleeps through emscripten_sleep, so the page runs its events meanwhile.
 #include <emscripten.h>
@@ -12,60 +13,63 @@
 #include <string>
 #include <vector>
 
+#include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/host.h"
 
 // The page side. Its state lives in Module.qv; DOM events are queued there
 // and read at the game's next poll, as the desktop reads SDL's queue.
-// Event records: [kind, x, y, button] with x, y in picture pixels.
+// Event records: [kind, x, y, button], x and y in the canvas's own pixels
+// (NaN: no place). The canvas holds exactly the device pixels the picture
+// covers; the host sizes and places it, and draws it, by the shared
+// scaling rule.
 
 // clang-format off
-EM_JS(int, qv_open, (int width, int height), {
+EM_JS(int, qv_open, (void), {
   var canvas = Module['canvas'] || document.querySelector('canvas');
   if (!canvas || !canvas.getContext) return 0;
   var ctx = canvas.getContext('2d', { alpha: false });
   if (!ctx) return 0;
-  canvas.width = width;
-  canvas.height = height;
-  var q = { canvas: canvas, ctx: ctx, width: width, height: height, events: [],
+  var q = { canvas: canvas, ctx: ctx, events: [], measureWanted: true, ratio: 1, left: 0, top: 0,
             gestured: false, audio: null, osc: null, gain: null, shown: false };
   Module['qv'] = q;
 
-  // The largest whole scale in device pixels that fits; below 1:1 the
-  // picture is squeezed smoothly so that thin lines survive.
-  function fit() {
-    var dpr = window.devicePixelRatio || 1;
-    var w = window.innerWidth, h = window.innerHeight;
-    var s = Math.floor(Math.min(w * dpr / width, h * dpr / height));
-    var cw, ch;
-    if (s >= 1) {
-      cw = width * s / dpr;
-      ch = height * s / dpr;
-      canvas.style.imageRendering = 'pixelated';
-    } else {
-      var f = Math.min(w / width, h / height);
-      cw = width * f;
-      ch = height * f;
-      canvas.style.imageRendering = 'auto';
-    }
-    canvas.style.width = cw + 'px';
-    canvas.style.height = ch + 'px';
-    // On a device pixel, so that every picture pixel covers whole ones.
-    canvas.style.left = Math.max(0, Math.floor((w - cw) / 2 * dpr)) / dpr + 'px';
-    canvas.style.top = Math.max(0, Math.floor((h - ch) / 2 * dpr)) / dpr + 'px';
+  // The output is the visual viewport in device pixels: what a phone
+  // shows after rotation, with its toolbars and keyboard taken away.
+  q.measure = function() {
+    var v = window.visualViewport;
+    q.ratio = window.devicePixelRatio || 1;
+    q.left = v ? v.offsetLeft : 0;
+    q.top = v ? v.offsetTop : 0;
+    var w = v ? v.width : window.innerWidth, h = v ? v.height : window.innerHeight;
+    return [Math.max(1, Math.floor(w * q.ratio + 0.01)), Math.max(1, Math.floor(h * q.ratio + 0.01))];
+  };
+  function remeasure() { q.measureWanted = true; }
+  window.addEventListener('resize', remeasure);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', remeasure);
+    window.visualViewport.addEventListener('scroll', remeasure);
   }
-  function toPicture(e) {
+  // A window moved to a screen of another density changes no size.
+  (function watchRatio() {
+    if (!window.matchMedia) return;
+    var m = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    if (!m.addEventListener) return;
+    m.addEventListener('change', function changed() {
+      m.removeEventListener('change', changed);
+      remeasure();
+      watchRatio();
+    });
+  })();
+
+  function toCanvas(e) {
     var r = canvas.getBoundingClientRect();
-    var x = Math.floor((e.clientX - r.left) * width / Math.max(r.width, 1));
-    var y = Math.floor((e.clientY - r.top) * height / Math.max(r.height, 1));
-    return [Math.min(Math.max(x, 0), width - 1), Math.min(Math.max(y, 0), height - 1)];
+    return [(e.clientX - r.left) * canvas.width / Math.max(r.width, 1),
+            (e.clientY - r.top) * canvas.height / Math.max(r.height, 1)];
   }
-  // DOM numbers left 0, middle 1, right 2; the game's are left, right, middle.
-  var buttonIndex = [0, 2, 1];
-  function push(kind, e, button) {
+  function push(kind, place, button) {
     if (q.closed) return;
-    var p = e ? toPicture(e) : [-1, -1];
-    q.events.push([kind, p[0], p[1], button]);
+    q.events.push([kind, place ? place[0] : NaN, place ? place[1] : NaN, button]);
   }
   // Browsers let a page sound only after a press or a key: the context is
   // made (or resumed) then, from the event and again from the game's loop.
@@ -104,28 +108,87 @@ EM_JS(int, qv_open, (int width, int height), {
     q.gestured = true;
     q.wakeAudio();
   }
-  canvas.addEventListener('mousedown', function(e) {
-    e.preventDefault();  // no text selection, no middle-button scrolling
-    if (e.button <= 2) push(2, e, buttonIndex[e.button]);
+
+  // Mouse, pen and touch alike through Pointer Events; only the primary
+  // pointer counts, so a second finger does nothing. A touch is a left
+  // press. The bits of `buttons` (left 1, right 2, middle 4) are in the
+  // game's button order. Presses count on the canvas only, releases
+  // anywhere; the canvas captures the pointer, so a release outside the
+  // page still arrives.
+  var held = 0;
+  function pointer(e) {
+    if (!e.isPrimary) return;
+    var place = toCanvas(e);
+    var now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
+    var mayPress = e.target === canvas;
+    push(1, place, 0);
+    for (var b = 0; b < 3; ++b) {
+      var bit = 1 << b;
+      if ((now & bit) && !(held & bit) && mayPress) {
+        held |= bit;
+        push(2, place, b);
+      } else if (!(now & bit) && (held & bit)) {
+        held &= ~bit;
+        push(3, place, b);
+      }
+    }
+  }
+  canvas.addEventListener('pointerdown', function(e) {
+    if (!e.isPrimary) return;
+    e.preventDefault();  // no text selection, no focus, no mouse events after it
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
     gesture();
   });
-  window.addEventListener('mouseup', function(e) {
-    if (e.button <= 2) push(3, e, buttonIndex[e.button]);
+  // Touch lends a page its sound only at the release.
+  window.addEventListener('pointerup', function(e) { if (e.isPrimary) gesture(); });
+  ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
+    window.addEventListener(type, pointer);
   });
-  window.addEventListener('mousemove', function(e) { push(1, e, 0); });
+  // No middle-button scrolling, and no long-press menu on a touch screen.
+  canvas.addEventListener('mousedown', function(e) { e.preventDefault(); });
   canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
   // A release outside the page is never seen: let go of everything.
   window.addEventListener('blur', function() {
-    for (var b = 0; b < 3; ++b) push(3, null, b);
+    for (var b = 0; b < 3; ++b) if (held & (1 << b)) push(3, null, b);
+    held = 0;
   });
   var modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock', 'ScrollLock'];
   window.addEventListener('keydown', function(e) {
     if (modifiers.indexOf(e.key) < 0) push(4, null, 0);
     gesture();
   });
-  window.addEventListener('resize', fit);
-  fit();
   return 1;
+});
+
+// The output's size in device pixels, when it may have changed since the
+// last answer; 0 when it has not.
+EM_JS(int, qv_measure, (int* size), {
+  var q = Module['qv'];
+  if (!q || !q.measureWanted) return 0;
+  q.measureWanted = false;
+  var s = q.measure();
+  HEAP32[size >> 2] = s[0];
+  HEAP32[(size >> 2) + 1] = s[1];
+  return 1;
+});
+
+// Gives the canvas w x h pixels at (x, y) of the output, each on a device
+// pixel. 1 when its pixels were cleared by the change of size.
+EM_JS(int, qv_place, (int x, int y, int w, int h), {
+  var q = Module['qv'];
+  var c = q.canvas;
+  var resized = c.width !== w || c.height !== h;
+  if (resized) {
+    c.width = w;
+    c.height = h;
+  }
+  var r = q.ratio;
+  c.style.width = w / r + 'px';
+  c.style.height = h / r + 'px';
+  c.style.left = (Math.round(q.left * r) + x) / r + 'px';
+  c.style.top = (Math.round(q.top * r) + y) / r + 'px';
+  if (Module['onPlaced']) Module['onPlaced'](x / r, y / r, w / r, h / r);
+  return resized ? 1 : 0;
 });
 
 // After the program: no more events queue up unread, the page's own cursor
@@ -139,21 +202,25 @@ EM_JS(void, qv_close, (void), {
   if (q.audio) q.audio.close().catch(function() {});
 });
 
-EM_JS(int, qv_next_event, (int* out), {
+EM_JS(int, qv_next_event, (double* out), {
   var q = Module['qv'];
   if (!q || q.events.length === 0) return 0;
   var e = q.events.shift();
-  for (var i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = e[i];
+  for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = e[i];
   return 1;
 });
 
-EM_JS(void, qv_show, (const uint8_t* rgba), {
+// Puts area (x, y, w, h) of the canvas's pixels, RGBA bytes of the whole
+// canvas at `rgba`, on the canvas.
+EM_JS(void, qv_show, (const uint32_t* rgba, int x, int y, int w, int h), {
   var q = Module['qv'];
-  var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, q.width * q.height * 4);
-  q.ctx.putImageData(new ImageData(pixels, q.width, q.height), 0, 0);
+  var c = q.canvas;
+  var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, c.width * c.height * 4);
+  q.ctx.putImageData(new ImageData(pixels, c.width, c.height), 0, 0, x, y, w, h);
   if (!q.shown) {
     q.shown = true;
     console.log('quorvel: first frame after ' + Math.round(performance.now()) + ' ms');
+    if (Module['onFirstFrame']) Module['onFirstFrame']();
   }
 });
 
@@ -198,11 +265,16 @@ constexpr uint32_t BlinkStepMs = 267;
 
 struct Screen {
   bool open = false;
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
-  std::vector<uint8_t> rgba = std::vector<uint8_t>(ScreenWidth * ScreenHeight * 4);
+  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);   // as shown
+  std::vector<uint32_t> next = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // as drawn now
+  // The canvas: the picture scaled to the output, without the black bars
+  // (the page's background), so the fit lies at (0, 0). Its pixels as
+  // RGBA bytes, the order ImageData wants.
+  PixelRect fit{0, 0, ScreenWidth, ScreenHeight};
+  std::vector<uint32_t> pixels;
   unsigned shownVersion = 0;
   uint32_t shownBlinkStep = 0;
-  bool dirty = true;
+  bool dirty = true;  // all of the canvas to be drawn again
 };
 Screen screen;
 bool pointerShown = false;  // hidden until the game shows it, like a reset driver
@@ -217,44 +289,75 @@ bool waitingForPlayer = false;
 
 enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4 };
 
+// Follows the output's size: the picture is placed by the shared rule, and
+// the canvas holds just the device pixels it covers.
+void Layout() {
+  int size[2];
+  if (!qv_measure(size)) return;
+  const PixelRect fit = FitPicture(size[0], size[1]);
+  if (qv_place(fit.X, fit.Y, fit.W, fit.H) || fit.W != screen.fit.W || fit.H != screen.fit.H) screen.dirty = true;
+  screen.fit = {0, 0, fit.W, fit.H};
+}
+
+// ScalePicture's 0xRRGGBB to the canvas's R, G, B, A bytes.
+void ToCanvasBytes(const PixelRect& out) {
+  for (int y = out.Y; y < out.Y + out.H; ++y) {
+    uint32_t* p = screen.pixels.data() + static_cast<size_t>(y) * screen.fit.W + out.X;
+    for (int i = 0; i < out.W; ++i) {
+      const uint32_t c = p[i];
+      p[i] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    }
+  }
+}
+
+// Shows the picture: only the bands that changed since the last frame, or
+// all of it after a change of size.
 void Present() {
   const uint32_t now = Millis();
-  RenderPicture(screen.rgb.data(), now);
-  uint8_t* out = screen.rgba.data();
-  for (uint32_t c : screen.rgb) {
-    *out++ = static_cast<uint8_t>(c >> 16);
-    *out++ = static_cast<uint8_t>(c >> 8);
-    *out++ = static_cast<uint8_t>(c);
-    *out++ = 255;
-  }
-  qv_show(screen.rgba.data());
   screen.shownVersion = Video().Version;
   screen.shownBlinkStep = now / BlinkStepMs;
+  RenderPicture(screen.next.data(), now);
+  const bool all = screen.dirty;
+  const std::vector<PixelRect> areas = all ? std::vector<PixelRect>{{0, 0, ScreenWidth, ScreenHeight}}
+                                           : ChangedAreas(screen.rgb.data(), screen.next.data());
+  screen.rgb.swap(screen.next);
   screen.dirty = false;
+  const PixelRect& fit = screen.fit;
+  screen.pixels.resize(static_cast<size_t>(fit.W) * fit.H);
+  for (const PixelRect& area : areas) {
+    const PixelRect out = OutputArea(fit, area);
+    if (out.Empty()) continue;
+    ScalePicture(screen.rgb.data(), fit, out, screen.pixels.data() + static_cast<size_t>(out.Y) * fit.W + out.X,
+                 fit.W);
+    ToCanvasBytes(out);
+    qv_show(screen.pixels.data(), out.X, out.Y, out.W, out.H);
+  }
 }
 
 void PresentIfChanged() {
   if (!screen.open) return;
+  Layout();
   const VideoMemory& v = Video();
   const bool blinkMoved = !v.GraphicsMode && Millis() / BlinkStepMs != screen.shownBlinkStep;
   if (screen.dirty || v.Version != screen.shownVersion || blinkMoved) Present();
 }
 
-void Handle(const int (&e)[4]) {
-  const int kind = e[0], b = e[3];
+// Places arrive in canvas pixels and are mapped back through the rule
+// that drew it. Events drawn on one canvas are all read before the canvas
+// changes (Drain comes before Layout), so each maps through the fit it was
+// made on.
+void Handle(const double (&e)[4]) {
+  const int kind = static_cast<int>(e[0]), b = static_cast<int>(e[3]);
   if (kind == Key) {
     keyWaiting = true;
     return;
   }
-  if (e[1] >= 0) {
-    pointer.X = e[1];
-    pointer.Y = e[2];
-  }
+  if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
   if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down);
 }
 
 void Drain() {
-  int e[4];
+  double e[4];
   while (qv_next_event(e)) Handle(e);
 }
 
@@ -287,7 +390,7 @@ bool VgaPresent() { return true; }
 
 bool EnterGraphics(std::string& reason) {
   if (!screen.open) {
-    if (!qv_open(ScreenWidth, ScreenHeight)) {
+    if (!qv_open()) {
       reason = "the page has no canvas to draw on";
       return false;
     }

@@ -1,9 +1,11 @@
 // The built browser page in headless Chromium, played as a person would:
 // No to the instructions, Done in Setup, one move and the computer's reply,
-// Quit, the closing screen, a key, and the offer to play again.
+// Quit, the closing screen, a key, and the offer to play again. Then the
+// picture on a phone and on laptop screens, and the page with no network.
 //
 //   node --test page_test.js            (the page from ../../build/web/page)
 //   QUORVEL_PAGE=DIR node --test page_test.js
+//   QUORVEL_SHOTS=DIR node --test ...   also keeps a screenshot of each screen size
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -15,6 +17,7 @@ const { decodePng } = require('./png.js');
 
 const pageDir = path.resolve(process.env.QUORVEL_PAGE || path.join(__dirname, '../../build/web/page'));
 const failedShot = path.join(pageDir, '..', 'page_test_failed.png');
+const shotsDir = process.env.QUORVEL_SHOTS;
 
 // 1300 x 1000 fits the 640 x 480 picture twice, centred at (10, 20).
 const viewport = { width: 1300, height: 1000 };
@@ -24,6 +27,56 @@ const colour = {
   black: 0x000000, blue: 0x0000aa, green: 0x00aa00, cyan: 0x00aaaa, red: 0xaa0000,
   grey: 0xaaaaaa, lightBlue: 0x5555ff, yellow: 0xffff55, white: 0xffffff,
 };
+// Scaled by a fraction, a pixel may take a little of its neighbours.
+const near = (c, want, by = 24) =>
+  [16, 8, 0].every((shift) => Math.abs(((c >> shift) & 255) - ((want >> shift) & 255)) <= by);
+
+// Where the picture goes on an output of W x H device pixels, by the rule
+// both hosts share: the largest whole scale k when it fills at least 90 %
+// of the limiting side, otherwise the picture fills that side; centred.
+// Exact numbers: the host rounds each to a whole pixel.
+function ruleFit(W, H) {
+  const s = Math.min(W / 640, H / 480), k = Math.floor(s);
+  const f = k >= 1 && k >= 0.9 * s ? k : s;
+  const w = 640 * f, h = 480 * f;
+  return { x: (W - w) / 2, y: (H - h) / 2, w, h };
+}
+
+// The command buttons and Setup's Done, as the game draws them.
+const commandButtons = [
+  ['Quit', 490, 140], ['Back', 490, 193], ['Help', 490, 246], ['Instr', 490, 299],
+  ['New', 570, 140], ['Setup', 570, 193], ['Demo', 570, 246], ['About', 570, 299],
+];
+// A button's face of `face` with a caption of `caption` on it and its shadow
+// of `shadow`: at the face's bottom corners, the shadow's, and dark strokes
+// inside the face.
+function boxShown(pic, x1, y1, x2, y2, shift, face, shadow, caption) {
+  if (!near(pic(x1 + 3, y2 - 2), face) || !near(pic(x2 - 3, y2 - 2), face)) return false;
+  if (!near(pic(x2 + shift - 2, y2 + shift - 2), shadow) || !near(pic(x1 + shift + 2, y2 + shift - 1), shadow))
+    return false;
+  let strokes = 0;
+  for (let y = y1; y <= y2; ++y) for (let x = x1; x <= x2; ++x) if (near(pic(x, y), caption, 64)) ++strokes;
+  return strokes >= 20;
+}
+const panelShown = (pic) =>
+  commandButtons.every(([, x, y]) =>
+    boxShown(pic, x + 5, y + 2, x + 55, y + 27, 5, colour.lightBlue, colour.black, colour.black));
+const doneShown = (pic) => boxShown(pic, 295, 435, 355, 465, 7, colour.cyan, colour.blue, colour.blue);
+const questionShown = (pic) =>
+  pic(150, 330) === colour.lightBlue && pic(400, 372) === colour.cyan && pic(200, 372) === colour.cyan;
+const setupShown = (pic) => near(pic(50, 120), colour.grey) && near(pic(303, 442), colour.cyan);
+const gameShown = (pic) =>
+  near(pic(18, 240), colour.blue) && near(pic(54, 54), colour.grey) && near(pic(216, 216), colour.red);
+
+// The board point (row, column) of a 12 x 12 board (pitch 36), beside its
+// centre so that the last-move dot does not hide the stone's colour.
+const stoneAt = (pic, row, col) => pic(36 * col + 6, 36 * row);
+const stonesOf = (pic, c) => {
+  const found = [];
+  for (let r = 1; r <= 12; ++r) for (let k = 1; k <= 12; ++k) if (near(stoneAt(pic, r, k), c)) found.push([r, k]);
+  return found;
+};
+const movedAndAnswered = (p) => near(stoneAt(p, 6, 6), colour.green) && stonesOf(p, colour.yellow).length === 1;
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -35,76 +88,156 @@ function findChromium() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-// The page's three files from 127.0.0.1 on a free port.
+// The page's files from 127.0.0.1 on a free port, never from a browser's
+// HTTP cache: with no network only the page's own copy can answer. A name
+// in `held` is answered once its promise resolves (a slow connection), one
+// in `replaced` with other contents (a new build).
 function serve(dir) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-  const server = http.createServer((req, res) => {
+  const types = {
+    '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8', '.webmanifest': 'application/manifest+json',
+  };
+  const held = {}, replaced = {};
+  const server = http.createServer(async (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir + path.sep)) {
       res.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (err, body) => {
+    if (held[name.slice(1)]) await held[name.slice(1)];
+    const other = replaced[name.slice(1)];
+    (other ? (f, done) => done(null, other) : fs.readFile)(file, (err, body) => {
       if (err) {
         res.writeHead(404).end();
         return;
       }
-      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      res.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-store',
+      });
       res.end(body);
     });
   });
+  server.held = held;
+  server.replaced = replaced;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-test('the page plays a game in headless Chromium', async (t) => {
-  for (const f of ['index.html', 'quorvel.js', 'quorvel.wasm'])
+let server, browser, home;
+// Chromium's emulated device scale lays a page out in CSS pixels and
+// scales the result, which no real screen does: a canvas placed on device
+// pixels between two CSS pixels is then resampled. A browser started at
+// the scale draws as a real screen of it does, so each scale has its own.
+const browsers = new Map();
+async function browserAt(ratio) {
+  if (!browsers.has(ratio))
+    browsers.set(ratio, await chromium.launch({
+      executablePath: findChromium(), headless: true, args: ratio === 1 ? [] : [`--force-device-scale-factor=${ratio}`],
+    }));
+  return browsers.get(ratio);
+}
+test.before(async () => {
+  for (const f of ['index.html', 'quorvel.js', 'quorvel.wasm', 'sw.js'])
     assert.ok(fs.existsSync(path.join(pageDir, f)), `${f} missing in ${pageDir}: run scripts/web.sh`);
-  const server = await serve(pageDir);
-  const browser = await chromium.launch({ executablePath: findChromium(), headless: true });
-  t.after(async () => {
-    await browser.close();
-    server.close();
-  });
-  const page = await browser.newPage({ viewport, deviceScaleFactor: 1 });
-  const problems = [];
-  const logs = [];
+  server = await serve(pageDir);
+  home = `http://127.0.0.1:${server.address().port}/`;
+  browser = await browserAt(1);
+});
+test.after(async () => {
+  for (const b of browsers.values()) await b.close();
+  server?.close();
+});
+
+// What a test sees of a page: console problems, the picture through the
+// canvas's place on the screen, and presses by mouse or by touch.
+function watch(page, { ratio = 1, touch = false } = {}) {
+  const w = { problems: [], logs: [] };
   page.on('console', (m) => {
-    logs.push(m.text());
-    if (m.type() === 'error' || m.type() === 'warning') problems.push(`console ${m.type()}: ${m.text()}`);
+    w.logs.push(m.text());
+    if (m.type() === 'error' || m.type() === 'warning') w.problems.push(`console ${m.type()}: ${m.text()}`);
   });
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-
-  // Never page.evaluate or waitForFunction before the first click: both
-  // grant the page user activation and would let sound start unasked.
-  const logged = (pattern, timeout = 15000) =>
+  page.on('pageerror', (e) => w.problems.push(`page error: ${e.message}`));
+  w.logged = (pattern, timeout = 15000) =>
     page.waitForEvent('console', { predicate: (m) => pattern.test(m.text()), timeout });
-
-  const at = (x, y) => ({ x: left + scale * x + 1, y: top + scale * y + 1 });
-  const click = (x, y, options) => page.mouse.click(at(x, y).x, at(x, y).y, options);
-
+  // The canvas's box in device pixels.
+  w.box = async () => {
+    const b = await page.locator('canvas').boundingBox();
+    return { x: b.x * ratio, y: b.y * ratio, w: b.width * ratio, h: b.height * ratio };
+  };
   let lastShot = null;
-  // The picture as shown: 0xRRGGBB of picture pixel (x, y).
-  async function picture() {
-    lastShot = await page.screenshot({ clip: { x: left, y: top, width: 640 * scale, height: 480 * scale } });
+  // The picture as shown: 0xRRGGBB at the middle of picture pixel (x, y).
+  w.picture = async () => {
+    const fit = await w.box();
+    lastShot = await page.screenshot();
     const png = decodePng(lastShot);
-    return (x, y) => png.rgb(scale * x + 1, scale * y + 1);
-  }
-  async function waitForPicture(what, ready, timeout = 15000) {
+    return (x, y) =>
+      png.rgb(Math.floor(fit.x + ((x + 0.5) * fit.w) / 640), Math.floor(fit.y + ((y + 0.5) * fit.h) / 480));
+  };
+  w.waitForPicture = async (what, ready, timeout = 15000) => {
     const end = Date.now() + timeout;
     for (;;) {
-      const pic = await picture();
+      const pic = await w.picture();
       if (ready(pic)) return pic;
       if (Date.now() > end) {
         fs.writeFileSync(failedShot, lastShot);
-        assert.fail(`${what} not shown within ${timeout} ms (screenshot: ${failedShot}); ${problems.join('; ')}`);
+        assert.fail(`${what} not shown within ${timeout} ms (screenshot: ${failedShot}); ${w.problems.join('; ')}`);
       }
       await new Promise((r) => setTimeout(r, 100));
     }
+  };
+  w.keepShot = (name) => {
+    if (shotsDir && lastShot) fs.writeFileSync(path.join(shotsDir, `${name}.png`), lastShot);
+  };
+  // A left click, or a tap, on picture pixel (x, y).
+  w.press = async (x, y) => {
+    const fit = await w.box();
+    const cx = (fit.x + ((x + 0.5) * fit.w) / 640) / ratio, cy = (fit.y + ((y + 0.5) * fit.h) / 480) / ratio;
+    if (touch) await page.touchscreen.tap(cx, cy);
+    else await page.mouse.click(cx, cy);
+  };
+  return w;
+}
+
+// The canvas where the rule puts the picture on this page's viewport: its
+// backing store the fit's device pixels, its box exactly those pixels on
+// whole device pixels, and the screen showing the canvas's pixels one to
+// one (nothing resampled, so nothing blurred).
+async function checkPlacement(page, w, ratio) {
+  const vp = page.viewportSize();
+  const want = ruleFit(Math.floor(vp.width * ratio), Math.floor(vp.height * ratio));
+  const box = await w.box();
+  const [width, height, shown] = await page.locator('canvas').evaluate((c) => [c.width, c.height, c.toDataURL()]);
+  const about = (got, exact, what) => assert.ok(Math.abs(got - exact) < 1 + 1e-6, `${what} ${got}, the rule ${exact}`);
+  about(width, want.w, 'canvas width');
+  about(height, want.h, 'canvas height');
+  about(box.x, want.x, 'left edge');
+  about(box.y, want.y, 'top edge');
+  for (const [got, exact, what] of [[box.w, width, 'width'], [box.h, height, 'height'],
+    [box.x, Math.round(box.x), 'left edge'], [box.y, Math.round(box.y), 'top edge']])
+    assert.ok(Math.abs(got - exact) < 0.05, `the box's ${what} is ${got} device pixels, not ${exact}`);
+  const canvas = decodePng(Buffer.from(shown.split(',')[1], 'base64'));
+  const screen = decodePng(await page.screenshot());
+  const ox = Math.round(box.x), oy = Math.round(box.y);
+  let differ = 0;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) if (canvas.rgb(x, y) !== screen.rgb(ox + x, oy + y)) ++differ;
+  assert.strictEqual(differ, 0, `${differ} of the canvas's ${width * height} pixels shown otherwise`);
+  // Nothing of the page over the picture: the manual's link is in a bar.
+  const link = page.locator('#manual');
+  if (await link.isVisible()) {
+    const l = await link.boundingBox();
+    const apart = l.x * ratio >= box.x + box.w || (l.x + l.width) * ratio <= box.x ||
+      l.y * ratio >= box.y + box.h || (l.y + l.height) * ratio <= box.y;
+    assert.ok(apart, 'the manual\'s link covers the picture');
   }
-  // Steps in order; after a failed one the rest are skipped, not timed out.
+  return { width, height };
+}
+
+// Steps in order; after a failed one the rest are skipped, not timed out.
+function stepper(t) {
   let failed = false;
-  const step = (name, body) =>
+  return (name, body) =>
     t.test(name, async (st) => {
       if (failed) {
         st.skip('an earlier step failed');
@@ -117,14 +250,21 @@ test('the page plays a game in headless Chromium', async (t) => {
         throw e;
       }
     });
+}
 
-  // The board point (row, column) of a 12 x 12 board (pitch 36), beside its
-  // centre so that the last-move dot does not hide the stone's colour.
-  const stoneAt = (pic, row, col) => pic(36 * col + 6, 36 * row);
+test('the page plays a game in headless Chromium', async (t) => {
+  const page = await browser.newPage({ viewport, deviceScaleFactor: 1 });
+  t.after(() => page.close());
+  const w = watch(page);
+  const { logged, waitForPicture, problems, logs } = w;
+  const click = w.press;
+  const step = stepper(t);
 
+  // Never page.evaluate or waitForFunction before the first click: both
+  // grant the page user activation and would let sound start unasked.
   await step('first frame, canvas scaled by a whole factor', async (st) => {
     const first = logged(/^quorvel: first frame after \d+ ms$/);
-    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.goto(home);
     const ms = Number(/(\d+) ms/.exec((await first).text())[1]);
     st.diagnostic(`first frame ${ms} ms after the page's start`);
     assert.ok(ms < 10000, `first frame after ${ms} ms`);
@@ -133,8 +273,7 @@ test('the page plays a game in headless Chromium', async (t) => {
   });
 
   await step('the opening question, answered No with a quick click', async () => {
-    await waitForPicture('the question "Do you want instructions?"', (pic) =>
-      pic(150, 330) === colour.lightBlue && pic(400, 372) === colour.cyan && pic(200, 372) === colour.cyan);
+    await waitForPicture('the question "Do you want instructions?"', questionShown);
     assert.ok(!logs.some((l) => l === 'quorvel: sound on'), 'sound started before any click');
     // Press and release come within milliseconds: the host keeps the press.
     const sound = logged(/^quorvel: sound on$/, 5000);
@@ -144,6 +283,7 @@ test('the page plays a game in headless Chromium', async (t) => {
 
   await step('Setup, Done', async () => {
     await waitForPicture('the Setup dialog', (pic) => pic(50, 120) === colour.grey && pic(303, 442) === colour.cyan);
+    assert.deepStrictEqual(await checkPlacement(page, w, 1), { width: 640 * scale, height: 480 * scale });
     await click(320, 450);
   });
 
@@ -194,4 +334,192 @@ test('the page plays a game in headless Chromium', async (t) => {
   });
 
   assert.deepStrictEqual(problems, []);
+});
+
+// Every screen the player may have: the whole picture is there (the
+// command panel and Setup's Done are found in a screenshot), scaled by the
+// rule, and a press lands where it was made. The phone is held upright,
+// turned and turned back, and is played by touch.
+const screens = [
+  {
+    name: 'a phone, 390 x 844 upright, turned to 844 x 390, played by touch',
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+    turned: { width: 844, height: 390 },
+  },
+  { name: 'a laptop window of 1366 x 657', context: { viewport: { width: 1366, height: 657 } } },
+  {
+    name: 'a laptop window of 1536 x 760 at 125 %',
+    context: { viewport: { width: 1536, height: 760 }, deviceScaleFactor: 1.25 },
+  },
+];
+
+for (const screen of screens)
+  test(`the picture fits ${screen.name}`, async (t) => {
+    const ratio = screen.context.deviceScaleFactor || 1;
+    const context = await (await browserAt(ratio)).newContext(screen.context);
+    t.after(() => context.close());
+    const page = await context.newPage();
+    const w = watch(page, { ratio, touch: !!screen.context.hasTouch });
+    const step = stepper(t);
+    const size = () => `${page.viewportSize().width}x${page.viewportSize().height}`;
+    const turn = async (to) => {
+      await page.setViewportSize(to);
+      const vp = page.viewportSize(), want = ruleFit(Math.floor(vp.width * ratio), Math.floor(vp.height * ratio));
+      const end = Date.now() + 5000;
+      while (Math.abs((await w.box()).h - want.h) >= 1 && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
+    };
+
+    await step('the question, answered No', async () => {
+      const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+      await page.goto(home);
+      await first;
+      await w.waitForPicture('the question "Do you want instructions?"', (pic) =>
+        near(pic(150, 330), colour.lightBlue) && near(pic(400, 372), colour.cyan) && near(pic(200, 372), colour.cyan));
+      await checkPlacement(page, w, ratio);
+      // The page does not scroll: nothing lies outside the viewport.
+      const [sw, sh, iw, ih] = await page.evaluate(() => [
+        document.documentElement.scrollWidth, document.documentElement.scrollHeight, innerWidth, innerHeight]);
+      assert.ok(sw <= iw && sh <= ih, `the page is ${sw} x ${sh} in a viewport of ${iw} x ${ih}`);
+      await w.press(420, 390);
+    });
+
+    await step('Setup\'s Done on the screen, then pressed', async () => {
+      await w.waitForPicture('Setup with its Done', (pic) => setupShown(pic) && doneShown(pic));
+      w.keepShot(`setup-${size()}`);
+      if (screen.turned) {
+        await turn(screen.turned);
+        await w.waitForPicture('Setup with its Done, turned', (pic) => setupShown(pic) && doneShown(pic));
+        await checkPlacement(page, w, ratio);
+        w.keepShot(`setup-${size()}`);
+      }
+      await w.press(320, 450);
+    });
+
+    await step('the command panel on the screen', async () => {
+      await w.waitForPicture('the game screen with its eight buttons', (pic) => gameShown(pic) && panelShown(pic));
+      await checkPlacement(page, w, ratio);
+      w.keepShot(`game-${size()}`);
+      if (screen.turned) {
+        await turn(screen.context.viewport);
+        await w.waitForPicture('the game screen, turned back', (pic) => gameShown(pic) && panelShown(pic));
+        await checkPlacement(page, w, ratio);
+      }
+    });
+
+    await step('a press on point (6, 6) places a stone, the computer replies', async () => {
+      await w.press(216, 216);
+      await w.waitForPicture('the green stone and a yellow reply', movedAndAnswered);
+      w.keepShot(`move-${size()}`);
+    });
+
+    assert.deepStrictEqual(w.problems, []);
+  });
+
+// A first visit on a slow connection shows a note until the picture comes;
+// after it, the page starts and plays with the network cut off, its icons,
+// manifest and manual included.
+test('after one visit the page plays with no network', async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const w = watch(page);
+  const step = stepper(t);
+
+  await step('a loading note until the first frame', async () => {
+    let release;
+    server.held['quorvel.wasm'] = new Promise((r) => { release = r; });
+    t.after(() => release());
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    const note = page.locator('#loading');
+    assert.match(await note.innerText(), /Loading/);
+    assert.ok(await note.isVisible(), 'no loading note while the program loads');
+    delete server.held['quorvel.wasm'];
+    release();
+    await first;
+    assert.ok(!(await note.isVisible()), 'the loading note stays after the first frame');
+    // The tab's icon and the manual's link.
+    assert.strictEqual(await page.locator('link[rel="icon"][sizes="32x32"]').getAttribute('href'), 'icon-32.png');
+    assert.ok((await page.locator('a[href="Quorvel.txt"]').count()) > 0, 'no link to the manual');
+    // Ready for offline play once the service worker has kept every file.
+    const ready = await page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => true), new Promise((r) => setTimeout(() => r(false), 15000))]));
+    assert.ok(ready, 'no service worker took the page within 15 s');
+  });
+
+  await step('with no network: the page starts, keeps its files, and plays', async () => {
+    await context.setOffline(true);
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.reload();
+    await first;
+    // Every file the build made, as the build made it.
+    const files = fs.readdirSync(pageDir);
+    const got = await page.evaluate(async (names) => {
+      const out = {};
+      for (const n of names) {
+        try {
+          const r = await fetch(n);
+          out[n] = r.ok ? Array.from(new Uint8Array(await r.arrayBuffer())) : r.status;
+        } catch (e) {
+          out[n] = String(e);
+        }
+      }
+      return out;
+    }, files.filter((f) => f !== 'sw.js'));
+    for (const [name, body] of Object.entries(got))
+      assert.ok(Array.isArray(body) && Buffer.from(body).equals(fs.readFileSync(path.join(pageDir, name))),
+        `${name} offline: ${Array.isArray(body) ? 'other bytes' : body}`);
+    // The manifest: an installable page's fields, and icons of the sizes it says.
+    const manifest = JSON.parse(Buffer.from(got['manifest.webmanifest']).toString());
+    assert.strictEqual(manifest.display, 'standalone');
+    assert.strictEqual(manifest.orientation, 'landscape');
+    assert.ok(manifest.name && manifest.start_url);
+    const sizes = manifest.icons.map((i) => i.sizes);
+    assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), `icons ${sizes}`);
+    for (const icon of manifest.icons) {
+      const png = decodePng(Buffer.from(got[icon.src]));
+      assert.strictEqual(`${png.width}x${png.height}`, icon.sizes, icon.src);
+    }
+
+    await w.waitForPicture('the question, offline', questionShown);
+    await w.press(420, 390);
+    await w.waitForPicture('Setup, offline', setupShown);
+    await w.press(320, 450);
+    await w.waitForPicture('the game screen, offline', gameShown);
+    await w.press(216, 216);
+    await w.waitForPicture('the green stone and a yellow reply, offline', movedAndAnswered);
+  });
+
+  await step('a new build waits for the game to end and comes with the next one', async () => {
+    await context.setOffline(false);
+    const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+    assert.match(worker, /'quorvel-[0-9a-f]+'/);
+    server.replaced['sw.js'] = worker.replace(/'quorvel-[0-9a-f]+'/, "'quorvel-next'");
+    t.after(() => delete server.replaced['sw.js']);
+    const waiting = await page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      await r.update();
+      for (let i = 0; i < 150 && !r.waiting; ++i) await new Promise((done) => setTimeout(done, 100));
+      return !!r.waiting;
+    });
+    assert.ok(waiting, 'the new build is not waiting');
+    const kept = await page.evaluate(() => caches.keys());
+    assert.ok(kept.some((k) => k !== 'quorvel-next'), `the new build took over a game (${kept})`);
+    await w.press(520, 155);
+    await w.waitForPicture('the "Exit to DOS?" box', (pic) =>
+      near(pic(70, 210), colour.blue) && near(pic(115, 255), colour.cyan));
+    await w.press(140, 270);
+    await w.waitForPicture('the closing screen', (pic) =>
+      pic(18, 240) === colour.black && pic(600, 20) === colour.black);
+    const exit = w.logged(/^quorvel: exit 0$/, 5000);
+    await page.keyboard.press('Enter');
+    await exit;
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.getByRole('button', { name: 'Play again' }).click();
+    await first;
+    assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['quorvel-next']);
+    assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the page has no worker');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
 });

@@ -112,15 +112,15 @@ EM_JS(int, qv_open, (void), {
   // Mouse, pen and touch alike through Pointer Events; only the primary
   // pointer counts, so a second finger does nothing. A touch is a left
   // press. The bits of `buttons` (left 1, right 2, middle 4) are in the
-  // game's button order. Presses count on the canvas only, releases
-  // anywhere; the canvas captures the pointer, so a release outside the
-  // page still arrives.
+  // game's button order. Presses begin on the canvas only (a second button
+  // while one is held comes as a move), releases count anywhere; the canvas
+  // captures the pointer, so a release outside the page still arrives.
   var held = 0;
   function pointer(e) {
     if (!e.isPrimary) return;
     var place = toCanvas(e);
     var now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
-    var mayPress = e.target === canvas;
+    var mayPress = e.target === canvas && (e.type === 'pointerdown' || held !== 0);
     push(1, place, 0);
     for (var b = 0; b < 3; ++b) {
       var bit = 1 << b;
@@ -265,7 +265,7 @@ constexpr uint32_t BlinkStepMs = 267;
 
 struct Screen {
   bool open = false;
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);   // as shown
+  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // as shown
   std::vector<uint32_t> next = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // as drawn now
   // The canvas: the picture scaled to the output, without the black bars
   // (the page's background), so the fit lies at (0, 0). Its pixels as

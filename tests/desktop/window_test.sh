@@ -166,11 +166,16 @@ xdotool windowsize "$wid" 1280 960
 
 # The game never saw those keys: the closing screen, which any key ends,
 # stays after Quit and Yes.
+for _ in $(seq 20); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
+sleep 0.5
 click_at 520 155
 sleep 0.5
 click_at 140 270
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the closing screen ended at once: a fullscreen key reached the game"
+shot
+whites=$(convert "$work/shot.png" -format %c histogram:info:- | grep -i 'FFFFFF' | grep -o '^ *[0-9]*' | tr -d ' ')
+[ "$(colour_at 18 240)" = "#000000" ] && [ "${whites:-0}" -gt 1000 ] || fail "Quit and Yes did not bring the closing screen"
 echo "F11 and Alt+Enter never reached the game"
 
 # The picture goes out through plain memory: no GL library or DRI driver

@@ -381,6 +381,11 @@ void Handle(const SDL_Event& e) {
         if (!e.key.repeat) ToggleFullscreen();
         break;
       }
+      // A shift or lock key alone puts nothing in a keyboard buffer.
+      if (k.sym == SDLK_LSHIFT || k.sym == SDLK_RSHIFT || k.sym == SDLK_LCTRL || k.sym == SDLK_RCTRL ||
+          k.sym == SDLK_LALT || k.sym == SDLK_RALT || k.sym == SDLK_LGUI || k.sym == SDLK_RGUI ||
+          k.sym == SDLK_MODE || k.sym == SDLK_CAPSLOCK || k.sym == SDLK_NUMLOCKCLEAR || k.sym == SDLK_SCROLLLOCK)
+        break;
       keyWaiting = true;
       break;
     }

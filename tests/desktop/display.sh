@@ -3,6 +3,8 @@
 # (a scratch directory) and `quorvel` first.
 #
 #   start_display          Xvfb at 1280 x 1024, DISPLAY exported
+#   start_window_manager   openbox on it, as a desktop has one (fullscreen
+#                          is the window manager's to give)
 #   start_game [ENV...]    the game, its window id in $wid, scale 2
 #   shot                   a screenshot of the window into $work/shot.png
 #   colour_at X Y          the colour at a picture point of the last shot
@@ -14,11 +16,13 @@
 #                          and its note furthest from its written length,
 #                          in ms ("bad" if the trace lacks it)
 xvfb_pid=
+wm_pid=
 game_pid=
 scale=2
 
 cleanup() {
   if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -53,6 +57,17 @@ start_display() {
   DISPLAY=:$(head -1 "$work/display")
   export DISPLAY
   export SDL_VIDEODRIVER=x11
+}
+
+start_window_manager() {
+  command -v openbox >/dev/null || fail "openbox is not installed"
+  openbox --config-file /dev/null >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
 }
 
 start_game() {

@@ -24,12 +24,16 @@ work=$(mktemp -d "$tmp/window.XXXXXX")
 source "$here/display.sh"
 [ -x "$script_tool" ] || fail "no quorvel-script at $script_tool"
 
-# The scripted host's picture of the screen the window test reaches: the
-# opening question answered No, Setup's Done.
-printf '%s\n' "wait 1300" "click 420 390" "wait 500" "click 320 450" "wait 1000" "shot $work/expected.png" \
+# The scripted host's picture of the screen the window test reaches (the
+# opening question answered No, Setup's Done), as a window of W x H shows
+# it, into $work/want.png.
+printf '%s\n' "wait 1300" "click 420 390" "wait 500" "click 320 450" "wait 1000" "shot $work/want.png" \
   >"$work/game_screen.txt"
-"$script_tool" "$work/game_screen.txt" >"$work/script.out" 2>&1 ||
-  { cat "$work/script.out"; fail "quorvel-script could not draw the game screen"; }
+expected_at() {
+  "$script_tool" --window "$1x$2" "$work/game_screen.txt" >"$work/script.out" 2>&1 ||
+    { cat "$work/script.out"; fail "quorvel-script could not draw the game screen at $1x$2"; }
+}
+expected_at 640 480
 
 if [ -z "$closer" ]; then
   closer=$work/x11_close_window
@@ -38,6 +42,7 @@ if [ -z "$closer" ]; then
 fi
 
 start_display
+start_window_manager
 start_game
 
 # 640 x 480 doubled is the largest whole scale on a 1280 x 1024 screen.
@@ -88,39 +93,90 @@ done
 printf '%s' "$report"
 $picture_ok || fail "the window does not show the game screen"
 
-# Every pixel as the scripted host draws it: each picture pixel a whole
-# square, the picture centred in black.
+# Every pixel as the scripted host's picture, scaled by the hosts' rule
+# for a window of W x H: whole scales, a scale between them (sharp
+# bilinear), below 1:1.
 same_as_script() {
-  local w=$1 h=$2 s=$3 differ
-  convert "$work/expected.png" -sample "$((s * 100))%" -background black -gravity center \
-    -extent "${w}x${h}" "$work/want.png"
+  local w=$1 h=$2 differ
+  expected_at "$w" "$h"
   for _ in $(seq 20); do
     import -window "$wid" "$work/shot.png" 2>/dev/null &&
       differ=$(compare -metric AE "$work/shot.png" "$work/want.png" null: 2>&1) && [ "$differ" = 0 ] &&
-      { echo "window ${w}x${h}: every pixel as the scripted host's picture at scale $s"; return 0; }
+      { echo "window ${w}x${h}: every pixel as the scripted host's picture"; return 0; }
     sleep 0.25
   done
-  fail "window ${w}x${h}: ${differ:-?} pixels differ from the scripted host's picture at scale $s"
+  fail "window ${w}x${h}: ${differ:-?} pixels differ from the scripted host's picture"
 }
-same_as_script 1280 960 2
-# Smaller: 1:1, then 1:1 in a larger window with black bars.
-for size in "640 480" "1000 700" "1280 960"; do
+window_size() { xwininfo -id "$wid" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'; }
+same_as_script 1280 960
+for size in "640 480" "1366 657" "1000 700" "320 240" "1280 960"; do
   read -r w h <<<"$size"
   xdotool windowsize "$wid" "$w" "$h"
-  same_as_script "$w" "$h" $((w / 640 < h / 480 ? w / 640 : h / 480))
+  same_as_script "$w" "$h"
 done
-# Below 1:1 each window pixel is the mean of the picture pixels it covers
-# (to rounding): all of the picture stays in view, thin lines fade.
-xdotool windowsize "$wid" 320 240
-convert "$work/expected.png" -scale 50% "$work/want.png"
-for _ in $(seq 20); do
-  import -window "$wid" "$work/shot.png" 2>/dev/null &&
-    differ=$(compare -metric AE -fuzz 1% "$work/shot.png" "$work/want.png" null: 2>&1) && [ "$differ" = 0 ] && break
-  sleep 0.25
-done
-[ "$differ" = 0 ] || fail "window 320x240: ${differ:-?} pixels differ from the picture's half-size means"
-echo "window 320x240: the picture at half size, each pixel the mean of four"
+
+# F11 and Alt+Enter: fullscreen, the picture scaled by the rule, and back.
+toggle_fullscreen() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool key --clearmodifiers "$1"
+  for _ in $(seq 40); do
+    [ "$(window_size)" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "after $1 the window is $(window_size), expected $2"
+}
+toggle_fullscreen F11 "1280 1024"
+same_as_script 1280 1024
+toggle_fullscreen F11 "1280 960"
+toggle_fullscreen alt+Return "1280 1024"
+toggle_fullscreen alt+Return "1280 960"
+echo "F11 and Alt+Enter: fullscreen and back"
+
+# Clicks land on their points at a scale between whole ones and in
+# fullscreen: the window pixel of picture point (x, y) by the same rule.
+to_window() {
+  read -r w h <<<"$(window_size)"
+  awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" 'BEGIN {
+    full = w / 640 < h / 480 ? w / 640 : h / 480; whole = int(full)
+    if (whole >= 1 && whole >= 0.9 * full) { fw = 640 * whole; fh = 480 * whole }
+    else if (w * 480 <= h * 640) { fw = w; fh = int(w * 480 / 640 + 0.5) }
+    else { fh = h; fw = int(h * 640 / 480 + 0.5) }
+    printf "%d %d\n", int((w - fw) / 2) + (x + 0.5) * fw / 640, int((h - fh) / 2) + (y + 0.5) * fh / 480 }'
+}
+green='#00AA00'
+play_at() {  # a click on point (row, col) of the 12-line board places Green there
+  local wx wy
+  read -r wx wy <<<"$(to_window $(($2 * 36)) $(($1 * 36)))"
+  xdotool mousemove --window "$wid" "$wx" "$wy" click 1
+  read -r wx wy <<<"$(to_window $(($2 * 36 - 6)) $(($1 * 36 - 6)))"
+  for _ in $(seq 20); do
+    sleep 0.25
+    import -window "$wid" "$work/shot.png" 2>/dev/null || continue
+    got=$(convert "$work/shot.png" -crop "1x1+$wx+$wy" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F)
+    [ "$got" = "$green" ] && { echo "window $(window_size | tr ' ' x): a click on ($1, $2) placed its stone"; return 0; }
+  done
+  fail "window $(window_size): a click on ($1, $2) left $got there"
+}
+xdotool windowsize "$wid" 1366 657
+play_at 6 6
+toggle_fullscreen F11 "1280 1024"
+play_at 2 2
+toggle_fullscreen F11 "1366 657"
 xdotool windowsize "$wid" 1280 960
+
+# The game never saw those keys: the closing screen, which any key ends,
+# stays after Quit and Yes.
+for _ in $(seq 20); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
+sleep 0.5
+click_at 520 155
+sleep 0.5
+click_at 140 270
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "the closing screen ended at once: a fullscreen key reached the game"
+shot
+whites=$(convert "$work/shot.png" -format %c histogram:info:- | grep -i 'FFFFFF' | grep -o '^ *[0-9]*' | tr -d ' ')
+[ "$(colour_at 18 240)" = "#000000" ] && [ "${whites:-0}" -gt 1000 ] || fail "Quit and Yes did not bring the closing screen"
+echo "F11 and Alt+Enter never reached the game"
 
 # The picture goes out through plain memory: no GL library or DRI driver
 # is loaded. (Debian's SDL links libdrm and libgbm itself; they load no

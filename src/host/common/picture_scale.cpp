@@ -15,6 +15,59 @@ bool WholeScale(const PixelRect& fit) {
   return fit.W >= ScreenWidth && fit.W % ScreenWidth == 0 && fit.H == fit.W / ScreenWidth * ScreenHeight;
 }
 
+bool Squeezed(const PixelRect& fit) { return fit.W < ScreenWidth || fit.H < ScreenHeight; }
+
+// Along one side: output pixel j of n shows source pixel A[j] blended with
+// B[j], B's share Share[j] of 256. The output pixel's centre, placed on the
+// source blown up m times (m the next whole factor), falls between two of
+// the blown-up pixels; both lie in one source pixel except at its edges.
+struct Blend {
+  std::vector<int> A, B, Share;
+};
+
+Blend SharpBilinear(int first, int count, int n, int side) {
+  Blend b;
+  b.A.resize(count);
+  b.B.resize(count);
+  b.Share.resize(count);
+  const int m = (n + side - 1) / side;
+  const int big = side * m;
+  for (int k = 0; k < count; ++k) {
+    const double v = (first + k + 0.5) * big / n - 0.5;
+    const int i = static_cast<int>(std::floor(v));
+    const int i0 = std::clamp(i, 0, big - 1), i1 = std::clamp(i + 1, 0, big - 1);
+    b.A[k] = i0 / m;
+    b.B[k] = i1 / m;
+    b.Share[k] = b.A[k] == b.B[k] ? 0 : static_cast<int>(std::lround((v - i) * 256));
+  }
+  return b;
+}
+
+uint32_t Mix(uint32_t p, uint32_t q, int share) {
+  if (share == 0) return p;
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int a = (p >> shift) & 0xFF, b = (q >> shift) & 0xFF;
+    out |= static_cast<uint32_t>((a * (256 - share) + b * share + 128) >> 8) << shift;
+  }
+  return out;
+}
+
+void ScaleSharp(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch) {
+  const Blend cols = SharpBilinear(out.X - fit.X, out.W, fit.W, ScreenWidth);
+  const Blend rows = SharpBilinear(out.Y - fit.Y, out.H, fit.H, ScreenHeight);
+  for (int y = 0; y < out.H; ++y) {
+    const uint32_t* top = rgb + rows.A[y] * ScreenWidth;
+    const uint32_t* bottom = rgb + rows.B[y] * ScreenWidth;
+    uint32_t* row = dest + static_cast<ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < out.W; ++x) {
+      const uint32_t upper = Mix(top[cols.A[x]], top[cols.B[x]], cols.Share[x]);
+      const uint32_t lower = Mix(bottom[cols.A[x]], bottom[cols.B[x]], cols.Share[x]);
+      row[x] = Mix(upper, lower, rows.Share[y]);
+    }
+  }
+}
+
 // The source pixels that output pixel j of n covers along a side of `side`
 // source pixels, each with the length it covers, in units of 1/n pixel;
 // the lengths add up to `side`.
@@ -81,14 +134,19 @@ void ScaleDown(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, 
 
 PixelRect FitPicture(int outW, int outH) {
   PixelRect r;
+  outW = std::max(outW, 1);
+  outH = std::max(outH, 1);
   const int whole = std::min(outW / ScreenWidth, outH / ScreenHeight);
-  if (whole >= 1) {
+  const double full = std::min(static_cast<double>(outW) / ScreenWidth, static_cast<double>(outH) / ScreenHeight);
+  if (whole >= 1 && whole >= WholeScaleShare * full) {
     r.W = ScreenWidth * whole;
     r.H = ScreenHeight * whole;
+  } else if (outW * ScreenHeight <= outH * ScreenWidth) {  // the width limits
+    r.W = outW;
+    r.H = std::clamp(static_cast<int>(std::lround(static_cast<double>(outW) * ScreenHeight / ScreenWidth)), 1, outH);
   } else {
-    const double s = std::min(static_cast<double>(outW) / ScreenWidth, static_cast<double>(outH) / ScreenHeight);
-    r.W = std::max(1, static_cast<int>(ScreenWidth * s));
-    r.H = std::max(1, static_cast<int>(ScreenHeight * s));
+    r.H = outH;
+    r.W = std::clamp(static_cast<int>(std::lround(static_cast<double>(outH) * ScreenWidth / ScreenHeight)), 1, outW);
   }
   r.X = (outW - r.W) / 2;
   r.Y = (outH - r.H) / 2;
@@ -111,6 +169,12 @@ PixelRect OutputArea(const PixelRect& fit, const PixelRect& area) {
   r.Y = fit.Y + down(area.Y, fit.H, ScreenHeight);
   r.W = fit.X + up(area.X + area.W, fit.W, ScreenWidth) - r.X;
   r.H = fit.Y + up(area.Y + area.H, fit.H, ScreenHeight) - r.Y;
+  if (!WholeScale(fit) && !Squeezed(fit)) {
+    // A blended edge pixel beside the area reads from it too.
+    const int x0 = std::max(fit.X, r.X - 1), y0 = std::max(fit.Y, r.Y - 1);
+    const int x1 = std::min(fit.X + fit.W, r.X + r.W + 1), y1 = std::min(fit.Y + fit.H, r.Y + r.H + 1);
+    r = {x0, y0, x1 - x0, y1 - y0};
+  }
   return r;
 }
 
@@ -118,8 +182,10 @@ void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& ou
   if (out.Empty()) return;
   if (WholeScale(fit))
     ScaleWhole(rgb, fit, out, dest, pitch);
-  else
+  else if (Squeezed(fit))
     ScaleDown(rgb, fit, out, dest, pitch);
+  else
+    ScaleSharp(rgb, fit, out, dest, pitch);
 }
 
 std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b) {

@@ -15,8 +15,11 @@ struct PixelRect {
   bool Empty() const { return W <= 0 || H <= 0; }
 };
 
-// Where the picture lies in an output of outW x outH pixels: the largest
-// whole scale that fits, centred; scaled down to fit if even 1:1 does not.
+// Where the picture lies in an output of outW x outH pixels, centred: the
+// largest whole scale that fits, when it fills at least WholeScaleShare of
+// what the output's limiting side allows; otherwise the picture fills that
+// side exactly (a scale between two whole ones, or below 1:1).
+constexpr double WholeScaleShare = 0.9;
 PixelRect FitPicture(int outW, int outH);
 
 // The picture point shown at output pixel (ox, oy), clamped to the picture.
@@ -26,10 +29,14 @@ void OutputToPicture(const PixelRect& fit, double ox, double oy, int& px, int& p
 PixelRect OutputArea(const PixelRect& fit, const PixelRect& area);
 
 // Writes the output pixels of `out` (as OutputArea gave it) from the picture
-// rgb (ScreenWidth x ScreenHeight, 0xRRGGBB): whole scales repeat each pixel,
-// a picture squeezed below 1:1 averages the pixels each output pixel covers,
-// so thin lines fade instead of vanishing. `dest` is out's top-left pixel,
-// `pitch` the output's row length in pixels.
+// rgb (ScreenWidth x ScreenHeight, 0xRRGGBB): whole scales repeat each pixel;
+// a scale between two whole ones is "sharp bilinear": the picture blown up
+// by the next whole factor with nearest pixels, then smoothly down to the
+// output, so edges stay sharp (one blended pixel at most) and no line is a
+// whole pixel thicker than its like; a picture squeezed below 1:1 averages
+// the pixels each output pixel covers, so thin lines fade instead of
+// vanishing. `dest` is out's top-left pixel, `pitch` the output's row
+// length in pixels.
 void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch);
 
 // Where pictures a and b differ: one rectangle for each band of rows

@@ -323,6 +323,14 @@ void PresentIfChanged() {
   if (win.dirty || v.Version != win.shownVersion || blinkMoved) Present();
 }
 
+// Desktop fullscreen: the picture scaled by the rule on the whole screen.
+void ToggleFullscreen() {
+  if (!win.window) return;
+  const bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  win.dirty = true;
+}
+
 int ButtonIndex(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 0;
@@ -365,9 +373,22 @@ void Handle(const SDL_Event& e) {
       }
       break;
     }
-    case SDL_KEYDOWN:
+    case SDL_KEYDOWN: {
+      // F11 and Alt+Enter are the window's, as in other games: the game
+      // never sees them.
+      const SDL_Keysym& k = e.key.keysym;
+      if (k.sym == SDLK_F11 || ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT))) {
+        if (!e.key.repeat) ToggleFullscreen();
+        break;
+      }
+      // A shift or lock key alone puts nothing in a keyboard buffer.
+      if (k.sym == SDLK_LSHIFT || k.sym == SDLK_RSHIFT || k.sym == SDLK_LCTRL || k.sym == SDLK_RCTRL ||
+          k.sym == SDLK_LALT || k.sym == SDLK_RALT || k.sym == SDLK_LGUI || k.sym == SDLK_RGUI ||
+          k.sym == SDLK_MODE || k.sym == SDLK_CAPSLOCK || k.sym == SDLK_NUMLOCKCLEAR || k.sym == SDLK_SCROLLLOCK)
+        break;
       keyWaiting = true;
       break;
+    }
     default:
       break;
   }

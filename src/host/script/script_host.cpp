@@ -1,11 +1,13 @@
 #include "host/script/script_host.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 
+#include "host/common/picture_scale.h"
 #include "host/host.h"
 #include "host/png/png_file.h"
 
@@ -92,11 +94,23 @@ void Apply(const Event& e) {
   }
 }
 
+// Shots as a window of this size shows the picture (0: the picture itself).
+int ShotW = 0, ShotH = 0;
+
 void TakeShot(const PendingShot& shot) {
   std::vector<uint32_t> rgb(host::ScreenWidth * host::ScreenHeight);
   host::RenderPicture(rgb.data(), static_cast<unsigned>(shot.Time));
   std::string error;
-  if (!png::WriteRgb(shot.File, rgb.data(), host::ScreenWidth, host::ScreenHeight, error)) {
+  bool written;
+  if (ShotW > 0) {
+    const host::PixelRect fit = host::FitPicture(ShotW, ShotH);
+    std::vector<uint32_t> window(static_cast<size_t>(ShotW) * ShotH, 0);
+    host::ScalePicture(rgb.data(), fit, fit, window.data() + static_cast<size_t>(fit.Y) * ShotW + fit.X, ShotW);
+    written = png::WriteRgb(shot.File, window.data(), ShotW, ShotH, error);
+  } else {
+    written = png::WriteRgb(shot.File, rgb.data(), host::ScreenWidth, host::ScreenHeight, error);
+  }
+  if (!written) {
     std::fprintf(stderr, "quorvel-script: line %d: shot not written: %s\n", shot.Line, error.c_str());
     ++S().Failed;
   }
@@ -225,6 +239,11 @@ bool LoadText(const std::string& text, std::string& error) {
 }
 
 void SetEnding(Ending ending) { S().Mode = ending; }
+
+void SetShotWindow(int width, int height) {
+  ShotW = std::max(width, 0);
+  ShotH = std::max(height, 0);
+}
 uint64_t ScriptEnd() { return S().End; }
 
 void SetHardware(bool mouse, bool vga) {

@@ -88,6 +88,10 @@ uint64_t ScriptEnd();  // clock at the end of the last command
 
 void SetHardware(bool mouse, bool vga);
 
+// Script shots as a window of width x height shows the picture, scaled by
+// the hosts' rule with black bars (0 x 0: the 640 x 480 picture itself).
+void SetShotWindow(int width, int height);
+
 // Input as of now, in place of the script's (the next script event still
 // changes it).
 void SetPointer(int x, int y, bool left, bool right);

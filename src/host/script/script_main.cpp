@@ -6,6 +6,8 @@
 //   --tones FILE  one line per tone: start ms, Hz, duration ms
 //   --no-mouse    no mouse driver; pointer reads are (0, 0), no buttons
 //   --no-vga      no VGA adapter
+//   --window WxH  shots as a desktop window or page of that size shows the
+//                 picture: scaled by the hosts' rule, black bars around
 // Exit code: the game's own (0 after the closing screen, 1 after a failed
 // start); 0 when the script runs out while the game still runs; 2 for a bad
 // command line or script (nothing run); 3 when the game stops polling for
@@ -60,7 +62,8 @@ void Watchdog() {
 
 int Usage(const std::string& why) {
   std::fprintf(stderr,
-               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--no-mouse] [--no-vga] SCRIPT\n",
+               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--no-mouse] [--no-vga] [--window WxH] "
+               "SCRIPT\n",
                why.c_str());
   return 2;
 }
@@ -82,6 +85,15 @@ int main(int argc, char** argv) {
       }
       auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
       if (ec != std::errc() || p != value.data() + value.size()) return Usage("bad seed \"" + value + "\"");
+    } else if (arg == "--window") {
+      if (i + 1 == argc) return Usage(arg + " needs a value");
+      const std::string value = argv[++i];
+      int w = 0, h = 0;
+      char x = 0, rest = 0;
+      if (std::sscanf(value.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 1 || h < 1 || w > 16384 ||
+          h > 16384)
+        return Usage("bad window size \"" + value + "\"");
+      script::SetShotWindow(w, h);
     } else if (arg == "--no-mouse") {
       mouse = false;
     } else if (arg == "--no-vga") {

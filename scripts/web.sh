@@ -30,9 +30,9 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 jobs="$(nproc)"
 
 # The font generators and the icon tool run on this machine, so they are
-# built for it first.
+# built for it first; the page's test compares the page with quorvel-script.
 cmake -S . -B build/web-tools -DCMAKE_BUILD_TYPE=Release -DQUORVEL_GENERATORS_ONLY=ON >/dev/null
-cmake --build build/web-tools -j"$jobs" --target hershey_to_cpp psf_to_cpp quorvel-make-icon
+cmake --build build/web-tools -j"$jobs" --target hershey_to_cpp psf_to_cpp quorvel-make-icon quorvel-script
 
 emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
   -DQUORVEL_HERSHEY_TO_CPP="$PWD/build/web-tools/hershey_to_cpp" \

@@ -20,4 +20,5 @@ fi
 
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
-QUORVEL_PAGE="$PWD/../../build/web/page" node --test page_test.js
+QUORVEL_PAGE="$PWD/../../build/web/page" QUORVEL_SCRIPT="$PWD/../../build/web-tools/quorvel-script" \
+  node --test page_test.js

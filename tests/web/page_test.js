@@ -5,12 +5,16 @@
 //
 //   node --test page_test.js            (the page from ../../build/web/page)
 //   QUORVEL_PAGE=DIR node --test page_test.js
+//   QUORVEL_SCRIPT=FILE node --test ...  the quorvel-script to compare with
+//                                        (../../build/web-tools/quorvel-script)
 //   QUORVEL_SHOTS=DIR node --test ...   also keeps a screenshot of each screen size
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const { decodePng } = require('./png.js');
@@ -18,6 +22,7 @@ const { decodePng } = require('./png.js');
 const pageDir = path.resolve(process.env.QUORVEL_PAGE || path.join(__dirname, '../../build/web/page'));
 const failedShot = path.join(pageDir, '..', 'page_test_failed.png');
 const shotsDir = process.env.QUORVEL_SHOTS;
+const scriptTool = path.resolve(process.env.QUORVEL_SCRIPT || path.join(__dirname, '../../build/web-tools/quorvel-script'));
 
 // 1300 x 1000 fits the 640 x 480 picture twice, centred at (10, 20).
 const viewport = { width: 1300, height: 1000 };
@@ -140,6 +145,7 @@ async function browserAt(ratio) {
 test.before(async () => {
   for (const f of ['index.html', 'quorvel.js', 'quorvel.wasm', 'sw.js'])
     assert.ok(fs.existsSync(path.join(pageDir, f)), `${f} missing in ${pageDir}: run scripts/web.sh`);
+  assert.ok(fs.existsSync(scriptTool), `${scriptTool} missing: run scripts/web.sh`);
   server = await serve(pageDir);
   home = `http://127.0.0.1:${server.address().port}/`;
   browser = await browserAt(1);
@@ -233,6 +239,37 @@ async function checkPlacement(page, w, ratio) {
   }
   return { width, height };
 }
+
+// The canvas holds exactly what the scripted host shows in a window of the
+// page's size, where a game has gone the same way: both hosts scale by one
+// rule, and the page's changed bands add up to the whole picture.
+async function sameAsScriptedHost(page, ratio, script) {
+  const vp = page.viewportSize();
+  const W = Math.floor(vp.width * ratio), H = Math.floor(vp.height * ratio);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvel-page-'));
+  try {
+    const shotFile = path.join(dir, 'shot.png');
+    fs.writeFileSync(path.join(dir, 'run.script'), `${script}\nshot ${shotFile}\n`);
+    execFileSync(scriptTool, ['--window', `${W}x${H}`, path.join(dir, 'run.script')], { stdio: 'pipe' });
+    const window = decodePng(fs.readFileSync(shotFile));
+    const box = await page.locator('canvas').boundingBox();
+    const [width, height, shown] = await page.locator('canvas').evaluate((c) => [c.width, c.height, c.toDataURL()]);
+    const canvas = decodePng(Buffer.from(shown.split(',')[1], 'base64'));
+    const ox = Math.round(box.x * ratio), oy = Math.round(box.y * ratio);
+    let differ = 0, first = null;
+    for (let y = 0; y < height; ++y)
+      for (let x = 0; x < width; ++x)
+        if (canvas.rgb(x, y) !== window.rgb(ox + x, oy + y)) {
+          ++differ;
+          first = first || [x, y];
+        }
+    assert.strictEqual(differ, 0, `${differ} canvas pixels differ from the scripted host's, the first at ${first}`);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+// The way to the game screen: No to the instructions, Done in Setup.
+const toGameScreen = 'wait 1300\nclick 420 390\nwait 500\nclick 320 450\nwait 1000';
 
 // Steps in order; after a failed one the rest are skipped, not timed out.
 function stepper(t) {
@@ -398,6 +435,7 @@ for (const screen of screens)
     await step('the command panel on the screen', async () => {
       await w.waitForPicture('the game screen with its eight buttons', (pic) => gameShown(pic) && panelShown(pic));
       await checkPlacement(page, w, ratio);
+      await sameAsScriptedHost(page, ratio, toGameScreen);
       w.keepShot(`game-${size()}`);
       if (screen.turned) {
         await turn(screen.context.viewport);

@@ -22,7 +22,8 @@ const { decodePng } = require('./png.js');
 const pageDir = path.resolve(process.env.QUORVEL_PAGE || path.join(__dirname, '../../build/web/page'));
 const failedShot = path.join(pageDir, '..', 'page_test_failed.png');
 const shotsDir = process.env.QUORVEL_SHOTS;
-const scriptTool = path.resolve(process.env.QUORVEL_SCRIPT || path.join(__dirname, '../../build/web-tools/quorvel-script'));
+const scriptTool = path.resolve(
+  process.env.QUORVEL_SCRIPT || path.join(__dirname, '../../build/web-tools/quorvel-script'));
 
 // 1300 x 1000 fits the 640 x 480 picture twice, centred at (10, 20).
 const viewport = { width: 1300, height: 1000 };
@@ -52,9 +53,9 @@ const commandButtons = [
   ['Quit', 490, 140], ['Back', 490, 193], ['Help', 490, 246], ['Instr', 490, 299],
   ['New', 570, 140], ['Setup', 570, 193], ['Demo', 570, 246], ['About', 570, 299],
 ];
-// A button's face of `face` with a caption of `caption` on it and its shadow
-// of `shadow`: at the face's bottom corners, the shadow's, and dark strokes
-// inside the face.
+// A box drawn as the game draws buttons: its face of colour `face` at both
+// bottom corners, its shadow of `shadow` below and right of it, and caption
+// strokes of `caption` inside the face.
 function boxShown(pic, x1, y1, x2, y2, shift, face, shadow, caption) {
   if (!near(pic(x1 + 3, y2 - 2), face) || !near(pic(x2 - 3, y2 - 2), face)) return false;
   if (!near(pic(x2 + shift - 2, y2 + shift - 2), shadow) || !near(pic(x1 + shift + 2, y2 + shift - 1), shadow))

@@ -550,8 +550,10 @@ test('after one visit the page plays with no network', async (t) => {
     await w.press(140, 270);
     await w.waitForPicture('the closing screen', (pic) =>
       pic(18, 240) === colour.black && pic(600, 20) === colour.black);
+    // The right button, held as a hand holds it, leaves the closing screen.
     const exit = w.logged(/^quorvel: exit 0$/, 5000);
-    await page.keyboard.press('Enter');
+    const box = await w.box();
+    await page.mouse.click(box.x + box.w / 2, box.y + box.h / 2, { button: 'right', delay: 100 });
     await exit;
     const first = w.logged(/^quorvel: first frame after \d+ ms$/);
     await page.getByRole('button', { name: 'Play again' }).click();

@@ -124,6 +124,26 @@ TEST(Presses, TheOpeningYesShowsTheFirstPage) {
   }
 }
 
+// Setup's board-size box: a press of any length up to 300 ms adds one
+// line; held for 2 s it runs on to 19. The board drawn after Done tells.
+TEST(Presses, ASetupBoxChangesOnceAPressAndRepeatsWhenHeld) {
+  struct Case {
+    int Ms, Lines;
+  } cases[] = {{0, 13}, {30, 13}, {150, 13}, {300, 13}, {2000, 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Ms) + " ms");
+    PlayerRun run(Named("press_setup_box", c.Ms));
+    run.Press(280, 225, c.Ms, c.Ms + 300);  // the plus half of "Boardsize"
+    run.Done();
+    run.Snap("board");
+    ASSERT_EQ(run.Go(), 0);
+    const Shot board = run.Get("board");
+    const int pitch = 480 / (c.Lines + 1);
+    EXPECT_EQ(board.At(c.Lines * pitch, 100), Red) << "the last grid line";
+    EXPECT_EQ(board.At(c.Lines * pitch + pitch / 2, 100), Blue) << "and the margin beyond it";
+  }
+}
+
 // Two humans: the fork message, the win message and the Back offer after
 // it, each dismissed by a press on a vacant point that would take a stone.
 TEST(Presses, MessagesAndTheBackOfferTakeTheirOwnClicks) {

@@ -58,8 +58,7 @@ void OfferBackAfterWin(GameState& game) {
   int x, y;
   // Its own click: what ended the win's message does not answer it, and
   // its answer places no stone in the game that follows.
-  WaitForLeftClick(x, y);
-  SpendPress();
+  WaitForAnswer(x, y);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
   if (x >= 485 && x <= 560 && y >= 184 && y <= 233) {
     DrawCommandButton(490, 193, "Back", 15, 7);

@@ -29,8 +29,7 @@ void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string
   // The No zone is narrower than its box.
   const Zone zones[2] = {{x + 50, y + 50, x + 110, y + 90}, {x + 255, y + 50, x + 305, y + 90}};
   int cx, cy;
-  const int hit = WaitForLeftClick(cx, cy, zones, 2);
-  SpendPress();
+  const int hit = WaitForAnswer(cx, cy, zones, 2);
 
   answer = hit == 0;
   const int boxX = answer ? x + 50 : x + 255;

@@ -59,7 +59,6 @@ void LeaveGraphics();
 // buttons read as they are: a short right click inside a note must not stop
 // a tune.
 void PointerPosition(int& x, int& y);
-void PointerButtons(bool& left, bool& right, bool& middle);
 void ShowPointer(bool shown);
 
 // What PointerButtons knows of the left button beyond "down": whether a
@@ -71,6 +70,10 @@ struct LeftPress {
   bool Held = false;
 };
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press);
+inline void PointerButtons(bool& left, bool& right, bool& middle) {
+  LeftPress press;
+  PointerButtons(left, right, middle, press);
+}
 
 // The game is waiting for the player (true) or busy (false). Only while it
 // waits may a poll rest, so that a waiting loop does not spin; polls inside

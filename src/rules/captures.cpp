@@ -50,8 +50,7 @@ void CheckPairsWin(bool& GameWon, bool MusicOn) {
   else if (BeepsOn) WinBeeps();
   // The pointer stays hidden, as the move input left it.
   int x, y;
-  WaitForLeftClick(x, y, nullptr, 0, false, false);
-  SpendPress();
+  WaitForAnswer(x, y, nullptr, 0, false, false);
   ClearMessageBox(7);
   ShowPairsLost();
   DrawCommandPanel(7, 0);

@@ -80,8 +80,7 @@ void ShowIllegalFork(int16_t Tip1Row, int16_t Tip1Col, int16_t CornerRow, int16_
   if (BeepsOn) ShortBeep();
   ShowMessage("Illegal", "Fork", 3);
   int x, y;
-  WaitForLeftClick(x, y);
-  SpendPress();
+  WaitForAnswer(x, y);
 
   // Board grey over the red; the stones and grid under it are repainted by
   // RedrawNeighbourhood.

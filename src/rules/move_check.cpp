@@ -65,8 +65,7 @@ void AnnounceWin(bool Won, char Colour, bool MusicOn) {
     if (MusicOn) WinTune();
     else if (BeepsOn) WinBeeps();
     int x, y;
-    WaitForLeftClick(x, y);
-    SpendPress();
+    WaitForAnswer(x, y);
   }
   HideMouse();
   ClearMessageBox(7);

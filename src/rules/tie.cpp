@@ -39,8 +39,7 @@ void AnnounceTie() {
   ClearMessageBox(7);
   ShowMessage("Tie", "Game", 3);
   int x, y;
-  WaitForLeftClick(x, y);
-  SpendPress();
+  WaitForAnswer(x, y);
   ClearMessageBox(7);
   DrawCommandPanel(7, 0);
   if (PairsLostShown) ShowPairsLost();

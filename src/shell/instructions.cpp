@@ -272,8 +272,7 @@ void WaitPageButton(bool& done, bool& prev) {
   prev = false;
   int x, y;
   // Holding Prev or Next turns on page after page.
-  const int zone = WaitForLeftClick(x, y, PageZones, 3, true);
-  SpendPress();
+  const int zone = WaitForAnswer(x, y, PageZones, 3, true);
   if (zone != DoneZone) RepeatWhileHeld(PageZones[zone]);
   if (zone == DoneZone) {
     PressDone();
@@ -302,7 +301,6 @@ void ShowAbout() {
   DrawBox(DoneX, ButtonY, "Done", 0, 0);
   DrawTitleAndBody(AboutPage);
   int x, y;
-  WaitForLeftClick(x, y, &PageZones[DoneZone], 1);
-  SpendPress();
+  WaitForAnswer(x, y, &PageZones[DoneZone], 1);
   PressDone();
 }

@@ -162,6 +162,12 @@ int WaitForLeftClick(int& x, int& y, const Zone* zones, int zoneCount, bool repe
   return hit;
 }
 
+int WaitForAnswer(int& x, int& y, const Zone* zones, int zoneCount, bool repeats, bool cursor) {
+  const int hit = WaitForLeftClick(x, y, zones, zoneCount, repeats, cursor);
+  SpendPress();
+  return hit;
+}
+
 void WaitForLeftRelease() {
   BeginPlayerWait();
   while (Press.Held) {

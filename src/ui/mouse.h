@@ -41,10 +41,13 @@ int WaitForLeftClick(int& x, int& y, const Zone* zones = nullptr, int zoneCount 
 // that let presses repeat.
 void RepeatWhileHeld(const Zone& zone);
 
-// The press just taken answered a box, a message or a dialog: it is spent
-// there. After such an answer the game goes on only once the left button is
-// up (WaitForLeftRelease), but for the repeating ones (Setup's boxes, the
-// pages' Prev and Next).
+// WaitForLeftClick for a wait whose press answers a box, a message or a
+// dialog: the press is spent there. After such an answer the game goes on
+// only once the left button is up (WaitForLeftRelease), but for the
+// repeating ones (Setup's boxes, the pages' Prev and Next).
+int WaitForAnswer(int& x, int& y, const Zone* zones = nullptr, int zoneCount = 0, bool repeats = false,
+                  bool cursor = true);
+// The same for a press taken with TakeClick.
 void SpendPress();
 void WaitForLeftRelease();
 

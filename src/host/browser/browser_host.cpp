@@ -413,11 +413,6 @@ void PointerPosition(int& x, int& y) {
   ReadPointerPosition(pointer, x, y);
 }
 
-void PointerButtons(bool& left, bool& right, bool& middle) {
-  LeftPress press;
-  PointerButtons(left, right, middle, press);
-}
-
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
   // Buttons read right after the position answer from the same events;
   // a click arriving between the two reads would otherwise pair with the

@@ -382,9 +382,9 @@ void Handle(const SDL_Event& e) {
         break;
       }
       // A shift or lock key alone puts nothing in a keyboard buffer.
-      if (k.sym == SDLK_LSHIFT || k.sym == SDLK_RSHIFT || k.sym == SDLK_LCTRL || k.sym == SDLK_RCTRL ||
-          k.sym == SDLK_LALT || k.sym == SDLK_RALT || k.sym == SDLK_LGUI || k.sym == SDLK_RGUI ||
-          k.sym == SDLK_MODE || k.sym == SDLK_CAPSLOCK || k.sym == SDLK_NUMLOCKCLEAR || k.sym == SDLK_SCROLLLOCK)
+      const SDL_Scancode s = k.scancode;
+      if ((s >= SDL_SCANCODE_LCTRL && s <= SDL_SCANCODE_RGUI) || s == SDL_SCANCODE_MODE ||
+          s == SDL_SCANCODE_CAPSLOCK || s == SDL_SCANCODE_NUMLOCKCLEAR || s == SDL_SCANCODE_SCROLLLOCK)
         break;
       keyWaiting = true;
       break;
@@ -550,11 +550,6 @@ void LeaveGraphics() {
 void PointerPosition(int& x, int& y) {
   PollDevices(Poll::Position);
   ReadPointerPosition(pointer, x, y);
-}
-
-void PointerButtons(bool& left, bool& right, bool& middle) {
-  LeftPress press;
-  PointerButtons(left, right, middle, press);
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {

@@ -329,11 +329,6 @@ void PointerPosition(int& x, int& y) {
   script::PositionJustRead = true;
 }
 
-void PointerButtons(bool& left, bool& right, bool& middle) {
-  LeftPress press;
-  PointerButtons(left, right, middle, press);
-}
-
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
   if (script::PositionJustRead) script::Poll(S().Clock - 1);
   else script::Poll();

@@ -22,17 +22,16 @@ runs=${RUNS:-3}
 secs=${IDLE_SECONDS:-10}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/bench_desktop.XXXXXX")
-xvfb_pid=
-game_pid=
+# shellcheck source=../tests/desktop/display.sh
+source "$root/tests/desktop/display.sh"
 base_pid=
 
+# The baseline's window goes too, and the reports go to stderr.
 cleanup() {
   for pid in $game_pid $base_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
   rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 1' INT TERM
 
 fail() {
   echo "FAIL: $*" >&2
@@ -62,16 +61,7 @@ baseline=$work/busy_poll_baseline
 ${CXX:-c++} -std=c++20 -O2 -o "$baseline" "$root/tools/busy_poll_baseline.cpp" \
   $(pkg-config --cflags --libs sdl2) || fail "cannot build the busy-polling baseline"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  sleep 0.1
-done
-grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number"
-DISPLAY=:$(head -1 "$work/display")
-export DISPLAY SDL_VIDEODRIVER=x11
+start_display
 # No sound device under the benchmark; SDL's dummy driver still runs its
 # audio thread while a device is open, as a real one does.
 export SDL_AUDIODRIVER=dummy

@@ -68,6 +68,12 @@ struct LeftPress {
   bool Began = false;
   int X = 0, Y = 0;
   bool Held = false;
+  // When it began, on Millis()'s clock (not when it was read: the game may
+  // have been busy), and the host's own count of quick presses in a row at
+  // one place (2 for the second of a double click); 0 where the host keeps
+  // no such count.
+  uint32_t Ms = 0;
+  int Clicks = 0;
 };
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press);
 inline void PointerButtons(bool& left, bool& right, bool& middle) {

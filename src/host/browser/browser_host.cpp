@@ -353,7 +353,7 @@ void Handle(const double (&e)[4]) {
     return;
   }
   if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
-  if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down);
+  if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down, Millis());
 }
 
 void Drain() {

@@ -2,13 +2,15 @@
 
 namespace host {
 
-void PointerButtonChange(PointerState& p, int button, bool down) {
+void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks) {
   if (button < 0 || button > 2) return;
   p.Down[button] = down;
   if (down && button == 0 && !p.LeftPressUnread) {
     p.LeftPressUnread = true;
     p.PressX = p.X;
     p.PressY = p.Y;
+    p.PressMs = ms;
+    p.PressClicks = clicks;
   }
 }
 
@@ -22,6 +24,8 @@ void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, 
   press.X = p.PressX;
   press.Y = p.PressY;
   press.Held = p.Down[0];
+  press.Ms = p.PressMs;
+  press.Clicks = p.PressClicks;
   left = p.Down[0] || p.LeftPressUnread;
   right = p.Down[1];
   middle = p.Down[2];

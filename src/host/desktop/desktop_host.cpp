@@ -364,7 +364,8 @@ void Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       ToPicture(e.button.x, e.button.y, pointer.X, pointer.Y);
-      PointerButtonChange(pointer, ButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+      PointerButtonChange(pointer, ButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, Millis(),
+                          e.button.clicks);
       if (tracing && e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         tracePressUs = MicrosNow();
         tracePressX = pointer.X;

@@ -50,6 +50,7 @@ struct State {
   // A press not yet read by PointerButtons, and where it began.
   bool LeftPress = false;
   int PressX = 0, PressY = 0;
+  uint64_t PressMs = 0;
   bool Shown = false;
 
   std::mutex ToneLock;
@@ -77,6 +78,7 @@ void Apply(const Event& e) {
         if (!s.LeftPress) {
           s.PressX = s.X;
           s.PressY = s.Y;
+          s.PressMs = e.Time;
         }
         s.LeftPress = true;
       }
@@ -186,6 +188,7 @@ void Reset(uint64_t clock) {
   s.Left = s.Right = s.Key = false;
   s.LeftPress = false;
   s.PressX = s.PressY = 0;
+  s.PressMs = 0;
   s.Shown = false;
   std::lock_guard<std::mutex> lock(s.ToneLock);
   s.Done.clear();
@@ -338,6 +341,7 @@ void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
   press.X = s.PressX;
   press.Y = s.PressY;
   press.Held = s.Mouse && s.Left;
+  press.Ms = static_cast<uint32_t>(s.PressMs);
   left = s.Mouse && (s.Left || s.LeftPress);
   right = s.Mouse && s.Right;
   middle = false;

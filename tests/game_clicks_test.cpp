@@ -11,6 +11,7 @@
 #include "game/board.h"
 #include "game/game_loop.h"
 #include "game/turns.h"
+#include "rules/tie.h"
 #include "host/script/script_host.h"
 #include "tests/test_support.h"
 #include "ui/layout.h"
@@ -153,10 +154,11 @@ TEST_F(GameClicks, HitRectanglesDecideTheCommand) {
 }
 
 // x and y each round to the nearest line, halves going up; a point off
-// the grid is no move, and the wait goes on, deaf to the buttons.
+// the grid is no move: the pass ends, nothing changed, and the panel
+// answers the next press.
 TEST_F(GameClicks, BoardClickRoundsHalfAPitchUp) {
   const struct {
-    int X, Y, Row, Col;  // Row 0: ignored
+    int X, Y, Row, Col;  // Row 0: no point
   } cases[] = {
       {18, 108, 3, 1},  {17, 108, 0, 0},   {53, 108, 3, 1},  {54, 108, 3, 2},  {449, 108, 3, 12},
       {450, 108, 0, 0}, {108, 18, 1, 3},   {108, 17, 0, 0},  {108, 449, 12, 3}, {108, 450, 0, 0},
@@ -165,28 +167,68 @@ TEST_F(GameClicks, BoardClickRoundsHalfAPitchUp) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Xy(c.X, c.Y));
     Start(false);
-    const bool ignored = c.Row == 0;
-    Play(Click(c.X, c.Y) + (ignored ? Click(520, 155) + ClickPoint(6, 6) : ""));
+    const bool missed = c.Row == 0;
+    Play(Click(c.X, c.Y) + Click(520, 155) + YesClick);
     ASSERT_NO_THROW(ClickPass(game));
-    EXPECT_EQ(Count(GreenStone), 1);
-    EXPECT_FALSE(game.QuitRequested);
-    const int row = ignored ? 6 : c.Row, col = ignored ? 6 : c.Col;
-    EXPECT_EQ(Board(row, col).Kind, GreenStone);
-    EXPECT_EQ(game.LastRow, row);
-    EXPECT_EQ(game.LastCol, col);
+    EXPECT_EQ(Count(GreenStone), missed ? 0 : 1);
+    EXPECT_EQ(game.LastRow, c.Row);
+    EXPECT_EQ(game.LastCol, c.Col);
+    if (missed) EXPECT_TRUE(game.Player1ToMove);
+    ASSERT_NO_THROW(ClickPass(game));
+    EXPECT_TRUE(game.QuitRequested) << "Quit answered the next press";
   }
 }
 
-TEST_F(GameClicks, ClickOnAnOccupiedPointWaitsForAVacantOne) {
-  Start(false);
-  Play(ClickPoint(3, 3) + ClickPoint(3, 3) + ClickPoint(4, 4));
-  ClickPass(game);
-  ASSERT_NO_THROW(ClickPass(game));
-  EXPECT_EQ(Board(3, 3).Kind, GreenStone);
-  EXPECT_EQ(Board(4, 4).Kind, YellowStone);
-  EXPECT_EQ(Count(YellowStone), 1);
-  EXPECT_TRUE(game.Player1ToMove);
-  EXPECT_EQ(game.TurnCount, 2);
+std::vector<char> Kinds(const BoardArray& board) {
+  std::vector<char> kinds;
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) kinds.push_back(board(r, c).Kind);
+  return kinds;
+}
+
+// A press that chooses no vacant point (an occupied one, one off the grid)
+// and a refused fork end the attempt: the position, both snapshots and the
+// last-move dot stay, the pass is counted, and Back still takes back the
+// last move and its reply.
+TEST_F(GameClicks, AMissedPointEndsTheAttempt) {
+  const struct {
+    const char* What;
+    int Row, Col;  // where the press goes; 0: on the computer's reply
+  } cases[] = {{"an occupied point", 0, 0}, {"off the grid", 13, 13}, {"a refused fork", 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Start(true);
+    game.ForksLegal = false;
+    Play(ClickPoint(10, 10, 2000));
+    ClickPass(game);
+    ASSERT_EQ(Count(GreenStone), 1);
+    ASSERT_EQ(Count(YellowStone), 1);
+    // A fork's arms at (2,3), (2,4) and (3,2), (4,2), corner (2,2).
+    for (const auto& [r, col] : {std::pair{2, 3}, std::pair{2, 4}, std::pair{3, 2}, std::pair{4, 2}}) {
+      ASSERT_EQ(Board(r, col).Kind, EmptyPoint);
+      Board(r, col).Kind = GreenStone;
+      DrawStone(r, col, 2);
+    }
+    const int row = c.Row ? c.Row : game.LastRow, col = c.Col ? c.Col : game.LastCol;
+    const auto kinds = Kinds();
+    const auto snapshot1 = Kinds(game.Player1Snapshot.Board), snapshot2 = Kinds(game.Player2Snapshot.Board);
+    const int16_t lastRow = game.LastRow, lastCol = game.LastCol;
+    // The fork's message is ended by the second click, after its beep.
+    Play(ClickPoint(row, col, 1000) + Click(EmptyPanelX, EmptyPanelY, 1000));
+    ASSERT_NO_THROW(ClickPass(game));
+    EXPECT_EQ(Kinds(), kinds);
+    EXPECT_EQ(Kinds(game.Player1Snapshot.Board), snapshot1);
+    EXPECT_EQ(Kinds(game.Player2Snapshot.Board), snapshot2);
+    EXPECT_EQ(game.LastRow, lastRow);
+    EXPECT_EQ(game.LastCol, lastCol);
+    EXPECT_FALSE(game.MoveIllegal);
+    EXPECT_FALSE(game.GameTied);
+    EXPECT_EQ(game.TurnCount, 2);
+    Play(BackClick);
+    ASSERT_NO_THROW(ClickPass(game));
+    EXPECT_EQ(Board(10, 10).Kind, EmptyPoint) << "Back took the last move back";
+    EXPECT_EQ(Count(YellowStone), 0) << "and its reply";
+  }
 }
 
 // The waits read the button's state, not a fresh press.
@@ -253,9 +295,11 @@ TEST_F(GameClicks, DemoPlaysEasyWhateverTheLevel) {
     StartTestGraphics();
     Start(true);
     game.LogicLevel = level;
-    // The second click, made while the demonstration runs, ends its
-    // announcement.
-    Play(Click(600, 260) + Click(300, 300) + "wait 3000000\n");
+    // A click a second while the demonstration runs: the first after its
+    // announcement appeared ends it.
+    std::string clicks;
+    for (int k = 0; k < 200; ++k) clicks += Click(300, 300, 1000);
+    Play(Click(600, 260) + clicks);
     ClickPass(game);
     EXPECT_EQ(game.LogicLevel, level);
     EXPECT_TRUE(game.NewGameRequested);
@@ -324,7 +368,7 @@ TEST_F(GameClicks, OversizedHandicapDoesNotHangTheOpening) {
     EXPECT_TRUE(game.Player1ToMove);
     int row = 1, col = 1;
     while (Board(row, col).Kind != EmptyPoint) col == 9 ? (++row, col = 1) : ++col;
-    Play(Click(col * 48, row * 48) + Dismiss);
+    Play(Click(col * 48, row * 48, 3000) + Dismiss);
     const int before = Count(player2);
     ASSERT_NO_THROW(ClickPass(game));
     EXPECT_EQ(Board(row, col).Kind, game.Player1Colour);
@@ -437,7 +481,7 @@ TEST_F(GameClicks, NoAcceptablePointLeftEndsTheGameAsATie) {
       for (int c = 1; c <= 9; ++c) Board(r, c).Kind = (r + c) % 2 ? GreenStone : YellowStone;
     DrawBoard();
     const auto kinds = Kinds();
-    Play(Click(EmptyPanelX, EmptyPanelY));  // ends the tie announcement
+    Play("wait 1000\n" + Click(EmptyPanelX, EmptyPanelY));  // ends the tie announcement, once it is up
     if (help) HelpMove(game);
     else ComputerTurn(game);
     EXPECT_TRUE(game.GameTied);
@@ -474,6 +518,53 @@ TEST_F(GameClicks, AFullBoardIsATieForTheHumanSideToo) {
   EXPECT_EQ(Count(EmptyPoint), 0) << "the computer took the last point";
   EXPECT_TRUE(game.GameTied);
   EXPECT_FALSE(game.GameWon);
+}
+
+// A full board but for one vacant point that would be an illegal fork for
+// the human, the tie check not yet due: a tie, whichever way the human is
+// asked for a point, instead of a board that refuses every click.
+TEST_F(GameClicks, OnlyAForkPointLeftIsATieForTheHuman) {
+  const struct {
+    const char* What;
+    std::string Input;
+  } paths[] = {
+      // The fork's message, then the tie's, each ended once it is up.
+      {"a press on it", ClickPoint(6, 6, 1000) + Click(EmptyPanelX, EmptyPanelY, 1000) +
+                            Click(EmptyPanelX, EmptyPanelY)},
+      {"Help", Click(520, 260, 1000) + Click(EmptyPanelX, EmptyPanelY)},
+      {"the move before it", "wait 1000\n" + Click(EmptyPanelX, EmptyPanelY)},
+  };
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.What);
+    Start(true);
+    game.ForksLegal = false;
+    game.PairCaptures = false;
+    // Runs of at most three; the corner (6,6) with arms E and S, closed
+    // behind it and at both tips by Yellow.
+    auto green = [](int r, int c) { return ((r - 1) + 2 * (c - 1)) / 2 % 2 == 0; };
+    for (int r = 1; r <= 12; ++r)
+      for (int c = 1; c <= 12; ++c) Board(r, c).Kind = green(r, c) ? GreenStone : YellowStone;
+    for (const auto& [r, c] : {std::pair{6, 7}, std::pair{6, 8}, std::pair{7, 6}, std::pair{8, 6}})
+      Board(r, c).Kind = GreenStone;
+    for (const auto& [r, c] : {std::pair{6, 9}, std::pair{9, 6}, std::pair{6, 5}, std::pair{5, 6}})
+      Board(r, c).Kind = YellowStone;
+    Board(6, 6).Kind = EmptyPoint;
+    DrawBoard();
+    ASSERT_FALSE(AnyAcceptablePoint(GreenStone, YellowStone, false));
+    ASSERT_TRUE(AnyAcceptablePoint(YellowStone, GreenStone, false));
+    const auto kinds = Kinds();
+    Play(path.Input);
+    if (std::string(path.What) == "the move before it") {
+      game.LastRow = game.LastCol = 1;
+      ASSERT_NO_THROW(AfterPlayer2Move(game));
+    } else {
+      ASSERT_NO_THROW(ClickPass(game));
+    }
+    EXPECT_TRUE(game.GameTied);
+    EXPECT_FALSE(game.GameWon);
+    EXPECT_FALSE(game.TieCheckDue);
+    EXPECT_EQ(Kinds(), kinds);
+  }
 }
 
 }  // namespace

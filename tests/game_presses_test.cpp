@@ -146,6 +146,8 @@ TEST(Presses, ASetupBoxChangesOnceAPressAndRepeatsWhenHeld) {
 
 // Two humans: the fork message, the win message and the Back offer after
 // it, each dismissed by a press on a vacant point that would take a stone.
+// The next press comes well after the double-click time, else it would be
+// the rest of the answer.
 TEST(Presses, MessagesAndTheBackOfferTakeTheirOwnClicks) {
   for (int ms : PressLengths) {
     SCOPED_TRACE(std::to_string(ms) + " ms");
@@ -156,22 +158,22 @@ TEST(Presses, MessagesAndTheBackOfferTakeTheirOwnClicks) {
     for (const Stone& m : opening) run.Point(m.Row, m.Col);
     run.Point(7, 5, 1000);  // an illegal fork
     run.Snap("fork");
-    run.PressPoint(2, 11, ms);
+    run.PressPoint(2, 11, ms, 1200);
     run.Snap("refused");
     const Stone onward[] = {{8, 10}, {11, 1}, {5, 8}, {11, 3}};
     for (const Stone& m : onward) run.Point(m.Row, m.Col);
     run.Point(5, 9, 1500);  // five in row 5
     run.Snap("win");
-    run.PressPoint(2, 11, ms);
+    run.PressPoint(2, 11, ms, 1200);
     run.Snap("offer");
-    run.Press(520, 205, ms);  // Back
+    run.Press(520, 205, ms, 1200);  // Back
     run.Snap("back");
     run.Point(11, 5);
     run.Point(5, 9, 1500);
     run.Snap("win_again");
-    run.PressPoint(2, 11, ms);
+    run.PressPoint(2, 11, ms, 1200);
     run.Snap("offer_again");
-    run.PressPoint(2, 11, ms, 1000);  // passes the offer by: a new game
+    run.PressPoint(2, 11, ms, 1200);  // passes the offer by: a new game
     run.Snap("new_game");
     run.PressPoint(6, 6, ms);
     run.Snap("new_moved");
@@ -237,10 +239,10 @@ TEST(Presses, TheTieMessageTakesItsOwnClick) {
   }
 }
 
-// A press made while the computer's stone flashes is the next click, whole:
-// its point takes the next stone, the computer replies, and the buttons
-// answer afterwards.
-TEST(Presses, APressDuringTheComputersFlashIsTheNextClick) {
+// A press made while the computer's stone flashes began before the board
+// it would act on was there: it is dropped. No stone, and the buttons
+// answer the next press.
+TEST(Presses, APressDuringTheComputersFlashIsDropped) {
   for (int ms : PressLengths) {
     SCOPED_TRACE(std::to_string(ms) + " ms");
     PlayerRun run(Named("press_flash", ms));
@@ -255,10 +257,10 @@ TEST(Presses, APressDuringTheComputersFlashIsTheNextClick) {
     ASSERT_EQ(run.Go(), 0);
 
     const Shot moved = run.Get("moved"), box = run.Get("quit_box");
-    EXPECT_EQ(StoneOn(moved, 12, 12), Green);
-    EXPECT_EQ(StonesOn(moved), 4);
+    EXPECT_EQ(StoneOn(moved, 12, 12), Grey);
+    EXPECT_EQ(StonesOn(moved), 2);
     EXPECT_TRUE(Available(moved, 490, 140));
-    EXPECT_GT(CountIn(box, {70, 200, 410, 245}, Yellow), 100) << "Quit still asks its question";
+    EXPECT_GT(CountIn(box, {70, 200, 410, 245}, Yellow), 100) << "Quit asks its question";
     EXPECT_TRUE(SameGame(run.Get("after_no"), moved));
   }
 }

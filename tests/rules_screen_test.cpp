@@ -238,7 +238,7 @@ TEST_F(RulesScreen, FirstForkFoundIsTheOneShown) {
     SetUp();
     const Move move = Lay(12, c.Position);
     DrawGameScreen();
-    Script("wait 10\nclick 300 300\n");
+    Script("wait 1000\nclick 300 300\n");  // after the beep, once the message is up
     bool won = false, illegal = false, tied = false;
     ASSERT_NO_THROW(CheckMove(won, illegal, tied, move.Row, move.Col, move.Colour, YellowStone, false));
     ASSERT_TRUE(illegal);
@@ -276,7 +276,7 @@ TEST_F(RulesScreen, ShapesAtOneCornerTriedInTheirOrder) {
       if (arms >> d & 1)
         for (int k = 1; k <= 2; ++k) Board(R + k * step[d][0], C + k * step[d][1]).Kind = GreenStone;
     DrawBoard();
-    Script("wait 5\nclick 300 300\n");
+    Script("wait 1000\nclick 300 300\n");  // after the beep, once the message is up
     bool illegal = false;
     ASSERT_NO_THROW(TestFork(illegal, R, C, Board(R, C).Number, GreenStone));
     ASSERT_TRUE(illegal);

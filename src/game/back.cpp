@@ -66,4 +66,6 @@ void OfferBackAfterWin(GameState& game) {
     DrawCommandButton(490, 193, "Back", 0, 0);
     TakeBack(game);
   }
+  // The answer's press ends here, not in the game that follows.
+  WaitForLeftRelease();
 }

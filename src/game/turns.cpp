@@ -34,11 +34,12 @@ void Computer(GameState& game, char opponent, char own, bool handicap) {
                game.LastCol, handicap, game.LogicLevel, game.PairCaptures, game.ForksLegal);
 }
 
-bool AnyVacantPoint() {
-  for (int r = 1; r <= BoardSize; ++r)
-    for (int c = 1; c <= BoardSize; ++c)
-      if (Board(r, c).Kind == EmptyPoint) return true;
-  return false;
+// A side left with no point it may take ties the game at once, whether
+// the tie check is due or not: otherwise a human would click for ever.
+void TieWithoutAcceptablePoint(GameState& game, char side, char opponent) {
+  if (game.GameWon || game.GameTied || AnyAcceptablePoint(side, opponent, game.ForksLegal)) return;
+  game.GameTied = true;
+  AnnounceTie();
 }
 
 void AfterMove(GameState& game, char mover, char other, int16_t& captured) {
@@ -52,25 +53,36 @@ void AfterMove(GameState& game, char mover, char other, int16_t& captured) {
     }
   }
   if (game.TieCheckDue && !game.GameWon) CheckTie(game.GameTied, other, game.ForksLegal);
-  // A full board before the tie check is due: the side to move has nowhere
-  // to play, human or computer, and the game is a tie.
-  if (!game.GameWon && !game.GameTied && !AnyVacantPoint()) {
-    game.GameTied = true;
-    AnnounceTie();
-  }
+  // Also before the tie check is due (a handicap can fill a board early):
+  // the side to move, human or computer, has nowhere to play.
+  TieWithoutAcceptablePoint(game, other, mover);
   ShowTurn(other);
 }
 
-void HumanMove(GameState& game, BoardSnapshot& snapshot, char mover, char other) {
-  snapshot.GreenPairsLost = GreenPairsLost;
-  snapshot.YellowPairsLost = YellowPairsLost;
-  do {
-    ReadHumanMove(snapshot.Board, mover, game.LastRow, game.LastCol);
-    CheckMove(game.GameWon, game.MoveIllegal, game.GameTied, game.LastRow, game.LastCol, mover, other,
-              game.ForksLegal);
-    if (game.MoveIllegal) RedrawNeighbourhood(game.LastRow, game.LastCol);
-  } while (!game.GameWon && game.MoveIllegal && !game.GameTied);
+// One attempt: true when a stone stands. A press that chose no vacant
+// point, or a refused fork, leaves the position, the snapshot and the
+// last-move point as they were, and the pass ends.
+bool HumanMove(GameState& game, BoardSnapshot& snapshot, char mover, char other) {
+  BoardSnapshot before;
+  before.GreenPairsLost = GreenPairsLost;
+  before.YellowPairsLost = YellowPairsLost;
+  const int16_t lastRow = game.LastRow, lastCol = game.LastCol;
+  int16_t row, col;
+  if (!ReadHumanMove(before.Board, mover, row, col)) return false;
+  game.LastRow = row;
+  game.LastCol = col;
+  CheckMove(game.GameWon, game.MoveIllegal, game.GameTied, row, col, mover, other, game.ForksLegal);
+  if (game.MoveIllegal) {
+    RedrawNeighbourhood(row, col);
+    game.MoveIllegal = false;
+    game.LastRow = lastRow;
+    game.LastCol = lastCol;
+    TieWithoutAcceptablePoint(game, mover, other);
+    return false;
+  }
+  snapshot = before;
   if (game.GameWon) AnnounceWin(game.GameWon, mover, game.MusicOn);
+  return true;
 }
 
 }  // namespace
@@ -98,26 +110,27 @@ void PlayOpening(GameState& game) {
 
 void BoardClick(GameState& game) {
   if (game.Player1ToMove) {
-    Player1HumanMove(game);
+    if (!Player1HumanMove(game)) return;
     if (!game.GameWon && !game.NewGameRequested && !game.GameTied && game.VsComputer) {
       DrawCommandPanel(7, 0);
       ComputerTurn(game);
     }
     if (!game.VsComputer) game.Player1ToMove = false;
   } else if (!game.NewGameRequested && !game.GameTied && !game.GameWon && !game.VsComputer) {
-    Player2HumanMove(game);
-    game.Player1ToMove = true;
+    if (Player2HumanMove(game)) game.Player1ToMove = true;
   }
 }
 
-void Player1HumanMove(GameState& game) {
-  HumanMove(game, game.Player1Snapshot, game.Player1Colour, game.Player2Colour);
+bool Player1HumanMove(GameState& game) {
+  if (!HumanMove(game, game.Player1Snapshot, game.Player1Colour, game.Player2Colour)) return false;
   if (!game.GameWon) AfterPlayer1Move(game);
+  return true;
 }
 
-void Player2HumanMove(GameState& game) {
-  HumanMove(game, game.Player2Snapshot, game.Player2Colour, game.Player1Colour);
+bool Player2HumanMove(GameState& game) {
+  if (!HumanMove(game, game.Player2Snapshot, game.Player2Colour, game.Player1Colour)) return false;
   if (!game.GameWon) AfterPlayer2Move(game);
+  return true;
 }
 
 void ComputerTurn(GameState& game) {
@@ -130,27 +143,26 @@ void AfterPlayer1Move(GameState& game) { AfterMove(game, game.Player1Colour, gam
 
 void AfterPlayer2Move(GameState& game) { AfterMove(game, game.Player2Colour, game.Player1Colour, game.Player2Captured); }
 
-void ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col) {
-  snapshot = Board;
+bool ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col) {
   ShowMouse();
   BeginPlayerWait();
-  for (;;) {
-    int x, y, r, c;
-    const bool click = PollClick(x, y);
-    PixelToPoint(x, y, r, c);
-    row = static_cast<int16_t>(r);
-    col = static_cast<int16_t>(c);
-    if (!click) continue;
-    if (r >= 1 && r <= BoardSize && c >= 1 && c <= BoardSize && Board(r, c).Kind == EmptyPoint) break;
-    LeaveClick();
+  int x, y;
+  while (!PollClick(x, y)) {
   }
   TakeClick();
   EndPlayerWait();
   HideMouse();
+  int r, c;
+  PixelToPoint(x, y, r, c);
+  if (r < 1 || r > BoardSize || c < 1 || c > BoardSize || Board(r, c).Kind != EmptyPoint) return false;
+  row = static_cast<int16_t>(r);
+  col = static_cast<int16_t>(c);
+  snapshot = Board;
   SetLineStyle(SolidLn, 0, NormWidth);
   Board(row, col).Kind = colour;
   if (HumanStoneCheck) HumanStoneCheck();
   PlaceStone(row, col, StoneColour(colour));
+  return true;
 }
 
 void HelpMove(GameState& game) {

@@ -46,6 +46,7 @@ void CheckPairsWin(bool& GameWon, bool MusicOn) {
   if (YellowPairsLost < 5 && GreenPairsLost < 5) return;
   ClearMessageBox(7);
   ShowMessage(YellowPairsLost >= 5 ? "Green" : "Yellow", "Wins", 3);
+  MarkShown();  // a press during the tune that follows answers it
   if (MusicOn) WinTune();
   else if (BeepsOn) WinBeeps();
   // The pointer stays hidden, as the move input left it.

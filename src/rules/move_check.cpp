@@ -62,6 +62,7 @@ void AnnounceWin(bool Won, char Colour, bool MusicOn) {
   ShowMouse();
   if (Won && (Colour == GreenStone || Colour == YellowStone)) {
     ShowMessage(Colour == GreenStone ? "Green" : "Yellow", "Wins!", 3);
+    MarkShown();  // a press during the tune that follows answers it
     if (MusicOn) WinTune();
     else if (BeepsOn) WinBeeps();
     int x, y;

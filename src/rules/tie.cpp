@@ -4,6 +4,7 @@
 
 #include "game/board.h"
 #include "rules/fork.h"
+#include "rules/move_check.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
@@ -44,4 +45,25 @@ void AnnounceTie() {
   DrawCommandPanel(7, 0);
   if (PairsLostShown) ShowPairsLost();
   WaitForLeftRelease();
+}
+
+bool AnyAcceptablePoint(char Colour, char OpponentColour, bool ForksLegal) {
+  bool found = false;
+  Searching = true;
+  for (int16_t i = 1; i <= BoardSize && !found; ++i)
+    for (int16_t j = 1; j <= BoardSize && !found; ++j) {
+      Cell& point = Board(i, j);
+      if (point.Kind != EmptyPoint) continue;
+      if (ForksLegal) {
+        found = true;
+        break;
+      }
+      point.Kind = Colour;
+      bool won = false, illegal = false, tied = false;
+      CheckMove(won, illegal, tied, i, j, Colour, OpponentColour, ForksLegal);
+      found = !illegal;
+      point.Kind = EmptyPoint;
+    }
+  Searching = false;
+  return found;
 }

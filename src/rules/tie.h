@@ -10,3 +10,8 @@ void CheckTie(bool& GameTied, char Colour, bool ForksLegal);
 // "Tie" "Game" with its beep, a click, then the panel back. Also for a
 // side left with no acceptable point at all.
 void AnnounceTie();
+
+// Whether Colour has a vacant point that the move check would accept: the
+// whole check, at every vacant point, not only the corner test above. Board
+// is left as it was; nothing is shown.
+bool AnyAcceptablePoint(char Colour, char OpponentColour, bool ForksLegal);

@@ -84,9 +84,15 @@ void ClosingScreen() {
   SetTextColour(White, true);
   WriteAt(10, 25, "Hit any key to continue ....");
   // The key stays in the keyboard buffer for whatever runs next.
+  // A left press counts only if it is new: not the rest of the Yes that led
+  // here.
   BeginPlayerWait();
-  do {
-    MouseButtons(LeftButton, RightButton, MiddleButton);
-  } while (!LeftButton && !RightButton && !MiddleButton && !host::KeyWaiting());
+  for (;;) {
+    if (PollPress()) {
+      TakeClick();
+      break;
+    }
+    if (RightButton || MiddleButton || host::KeyWaiting()) break;
+  }
   EndPlayerWait();
 }

@@ -23,9 +23,41 @@ struct PressState {
   Zone RepeatZone{0, 0, -1, -1};
   uint32_t DueMs = 0;  // when it may act again
   uint32_t Number = 0;
+  uint32_t BeganMs = 0;
+  bool Passed = false;  // handed on whole to the next wait (PassClickOn)
 };
 PressState Press;
-uint32_t PressCount = 0, Taken = 0, Spent = 0;
+uint32_t PressCount = 0, Taken = 0, Spent = 0, TakenBeganMs = 0;
+
+// The tail of the last answer: presses that belong to its double click.
+struct AnswerTail {
+  bool Active = false;
+  bool Released = false;  // the answer's press (or the last of its tail) is up
+  uint32_t ReleaseMs = 0;
+  int X = 0, Y = 0;
+};
+AnswerTail Tail;
+
+// When what the current wait answers came on the screen.
+uint32_t ShownMs = 0;
+bool ShownMarked = false;
+
+bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
+
+bool NearTail(int x, int y) {
+  const int dx = x - Tail.X, dy = y - Tail.Y;
+  return dx >= -DoubleClickSlop && dx <= DoubleClickSlop && dy >= -DoubleClickSlop && dy <= DoubleClickSlop;
+}
+
+// A press that began while the answer's press was still seen down was let
+// go and made again between two reads: the same double click.
+bool InTail(const host::LeftPress& press) {
+  if (!Tail.Active) return false;
+  if (!Tail.Released) return true;
+  if (press.Clicks > 0) return press.Clicks >= 2;
+  return !Before(press.Ms, Tail.ReleaseMs) && !Before(Tail.ReleaseMs + DoubleClickMs, press.Ms) &&
+         NearTail(press.X, press.Y);
+}
 
 bool Inside(int x, int y, const Zone& z) { return x >= z.X1 && x <= z.X2 && y >= z.Y1 && y <= z.Y2; }
 
@@ -76,19 +108,58 @@ void MouseButtons(bool& left, bool& right, bool& middle) {
     Press.Number = ++PressCount;
     Press.Untaken = true;
     Press.Repeats = false;
+    Press.Passed = false;
     Press.X = press.X;
     Press.Y = press.Y;
+    Press.BeganMs = press.Ms;
+    if (InTail(press)) {
+      Press.Untaken = false;
+      Spent = Press.Number;
+      Tail.Released = false;
+      Tail.X = press.X;
+      Tail.Y = press.Y;
+    } else {
+      Tail.Active = false;
+    }
   }
   Press.Held = press.Held;
+  if (Tail.Active && !Tail.Released && !Press.Held) {
+    Tail.Released = true;
+    Tail.ReleaseMs = host::Millis();
+  }
 }
 
-void BeginPlayerWait() { host::SetWaiting(true); }
+void MarkShown() {
+  ShownMs = host::Millis();
+  ShownMarked = true;
+}
+
+// A mark is for the one wait that follows it.
+void BeginPlayerWait() {
+  const uint32_t now = host::Millis();
+  if (!ShownMarked || Before(now, ShownMs)) ShownMs = now;
+  ShownMarked = false;
+  host::SetWaiting(true);
+}
 void EndPlayerWait() { host::SetWaiting(false); }
+
+// Made before this wait's question was up: it did not answer it.
+void DropOldPress() {
+  if (Press.Untaken && !Press.Passed && Before(Press.BeganMs, ShownMs)) Press.Untaken = false;
+}
+
+bool PollPress() {
+  MouseButtons(LeftButton, RightButton, MiddleButton);
+  Press.RepeatOffered = false;
+  DropOldPress();
+  return Press.Untaken;
+}
 
 bool PollClick(int& x, int& y, bool repeats) {
   MousePosition(x, y);
   MouseButtons(LeftButton, RightButton, MiddleButton);
   Press.RepeatOffered = false;
+  DropOldPress();
   if (Press.Untaken) {
     if (Press.Held) {
       Press.X = x;
@@ -114,8 +185,10 @@ void TakeClick() {
   }
   Press.Untaken = false;
   Press.Repeats = false;
+  Press.Passed = false;
   Press.TakenMs = host::Millis();
   Taken = Press.Number;
+  TakenBeganMs = Press.BeganMs;
 }
 
 void LeaveClick() {
@@ -135,16 +208,22 @@ void RepeatWhileHeld(const Zone& zone) {
 void PassClickOn() {
   Press.Untaken = true;
   Press.Repeats = false;
+  Press.Passed = true;
 }
 
 void ForgetPresses() {
   Press = PressState{};
-  PressCount = Taken = Spent = 0;
+  PressCount = Taken = Spent = TakenBeganMs = 0;
+  Tail = AnswerTail{};
+  ShownMs = 0;
+  ShownMarked = false;
 }
 
 void SpendPress() { Spent = Taken; }
 uint32_t TakenPress() { return Taken; }
 uint32_t SpentPress() { return Spent; }
+uint32_t TakenPressBeganMs() { return TakenBeganMs; }
+uint32_t LastShownMs() { return ShownMs; }
 
 int WaitForLeftClick(int& x, int& y, const Zone* zones, int zoneCount, bool repeats, bool cursor) {
   if (cursor) ShowMouse();
@@ -169,10 +248,9 @@ int WaitForAnswer(int& x, int& y, const Zone* zones, int zoneCount, bool repeats
 }
 
 void WaitForLeftRelease() {
-  BeginPlayerWait();
-  while (Press.Held) {
-    bool left, right, middle;
-    MouseButtons(left, right, middle);
-  }
-  EndPlayerWait();
+  Tail = AnswerTail{true, !Press.Held, host::Millis(), Press.X, Press.Y};
+  host::SetWaiting(true);
+  bool left, right, middle;
+  while (Press.Held) MouseButtons(left, right, middle);
+  host::SetWaiting(false);
 }

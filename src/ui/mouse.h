@@ -8,6 +8,13 @@
 // command buttons, Setup's boxes, the pages' Prev and Next) the wait that
 // acted lets the press repeat: held in the same zone it acts again after
 // RepeatDelayMs, then every RepeatIntervalMs, as a held key repeats.
+//
+// A press answers only what was on the screen when it began: a wait drops
+// a press that began before the wait (or MarkShown) put its question up.
+// And a double click is one answer: a press that begins soon after an
+// answer's press was let go, near it, is spent with it (the host's own count
+// of quick presses where it keeps one, else DoubleClickMs and
+// DoubleClickSlop).
 #pragma once
 
 #include <cstdint>
@@ -28,6 +35,8 @@ struct Zone {
 
 constexpr uint32_t RepeatDelayMs = 400;
 constexpr uint32_t RepeatIntervalMs = 125;
+constexpr uint32_t DoubleClickMs = 500;
+constexpr int DoubleClickSlop = 8;  // pixels either way
 
 // Shows the cursor (unless told not to), polls until a press comes inside
 // one of the zones (anywhere, when none are given), hides the cursor.
@@ -49,17 +58,27 @@ int WaitForAnswer(int& x, int& y, const Zone* zones = nullptr, int zoneCount = 0
                   bool cursor = true);
 // The same for a press taken with TakeClick.
 void SpendPress();
+// The answer's press ends here; the rest of its double click is spent too.
 void WaitForLeftRelease();
 
+// What the next wait answers is on the screen from now on, though the wait
+// itself begins later (a message first plays its tune).
+void MarkShown();
+
 // For checks from outside: presses are numbered from the driver's reset;
-// the number of the press the last wait took, and of the last one spent.
+// the number of the press the last wait took, and of the last one spent
+// (an answer's, or the second of its double click); when the press that
+// the last wait took began, and when that wait put its question up.
 uint32_t TakenPress();
 uint32_t SpentPress();
+uint32_t TakenPressBeganMs();
+uint32_t LastShownMs();
 
 // The waits' building blocks, for waits that judge a place themselves
 // (the board's points, the Setup dialog). BeginPlayerWait and EndPlayerWait
-// frame such a wait; PollClick is one poll of it and gives true when a
-// press is there for it, with its place; the wait then takes it (TakeClick)
+// frame such a wait (BeginPlayerWait is the moment it is shown); PollClick
+// is one poll of it and gives true when a press is there for it, with its
+// place; the wait then takes it (TakeClick)
 // or lets it be (LeaveClick: a press that is over is then gone, a held one
 // is offered again at the next poll).
 void BeginPlayerWait();
@@ -67,6 +86,8 @@ void EndPlayerWait();
 bool PollClick(int& x, int& y, bool repeats = false);
 void TakeClick();
 void LeaveClick();
+// PollClick without the place, for a wait that takes a press anywhere.
+bool PollPress();
 
 // The press the last wait took is offered again, whole, to the next wait:
 // a click on the board is also the click that the point wait reads.

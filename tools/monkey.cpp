@@ -9,7 +9,10 @@
 // seed 1, one run).
 //
 // Checked at every human stone: the press that placed it answered no box,
-// message, dialog or Back offer. At every click-loop wait: the board array (stones and vacant
+// message, dialog or Back offer, and it is the press the click wait took
+// (no wait for a point that the command buttons cannot reach). At every
+// press a wait takes while a message is up: it began after the message
+// appeared. At every click-loop wait: the board array (stones and vacant
 // points inside, OffBoard in the margin), the pairs-lost counters against
 // the stones that vanished since the last wait, and the screen against the
 // board at every point, with the last-move dot. At every poll and Delay
@@ -60,6 +63,9 @@ uint64_t RunSeed = 0;
 Stats Run;
 const GameState* Game = nullptr;
 bool WasWon = false, WasTied = false;
+// The last press taken before this pass's click wait, and the press that
+// wait took (0 until it takes one).
+uint32_t BeforeClickWait = 0, ClickWaitPress = 0;
 
 [[noreturn]] void Fail(const char* format, ...) {
   std::fflush(stdout);
@@ -222,6 +228,8 @@ void CheckScreen(const GameState& game) {
 
 void AtClickWait(const GameState& game) {
   Game = &game;
+  BeforeClickWait = TakenPress();
+  ClickWaitPress = 0;
   ++Run.Waits;
   if (game.LogicLevel < 1 || game.LogicLevel > 3) Fail("logic level %d", game.LogicLevel);
   Run.Sizes[(BoardSize - MinBoardSize) % 11] = 'x';
@@ -423,12 +431,48 @@ namespace {
 // The presses that answered a box, a message, a dialog or the Back offer.
 std::set<uint32_t> Spent;
 
+// A message's red words are in the message box. They were drawn after the
+// last look that did not see them: a press begun before that look began
+// before the message.
+bool MessageUp = false;
+uint64_t MessageAbsentAt = 0, LastLook = 0;
+unsigned MessageVersion = ~0u;
+uint32_t LastTaken = 0;
+
+bool MessageOnScreen() {
+  const host::VideoMemory& v = host::Video();
+  if (!v.GraphicsMode) return false;
+  int red = 0;
+  for (int y = 258; y <= 335; ++y)
+    for (int x = 483; x <= 636; ++x) red += v.Pixel[y][x] == 4;
+  return red > 30;
+}
+
+void CheckAnswers(uint64_t now) {
+  // Taken at the poll before, when the screen was as last seen.
+  if (TakenPress() != LastTaken) {
+    LastTaken = TakenPress();
+    if (ClickWaitPress == 0 && LastTaken != BeforeClickWait) ClickWaitPress = LastTaken;
+    if (MessageUp && static_cast<int32_t>(TakenPressBeganMs() - static_cast<uint32_t>(MessageAbsentAt)) < 0)
+      Fail("press %u, begun at %u, answered a message not yet shown at %llu", LastTaken, TakenPressBeganMs(),
+           static_cast<unsigned long long>(MessageAbsentAt));
+  }
+  if (host::Video().Version != MessageVersion) {
+    MessageVersion = host::Video().Version;
+    const bool up = MessageOnScreen();
+    if (up && !MessageUp) MessageAbsentAt = LastLook;
+    MessageUp = up;
+  }
+  LastLook = now;
+}
+
 void AtEveryWait() {
   static uint64_t last = 0;
   const uint64_t now = script::Clock();
   if (now < last) Fail("the clock went back from %llu", static_cast<unsigned long long>(last));
   last = now;
   if (SpentPress() != 0) Spent.insert(SpentPress());
+  CheckAnswers(now);
   Observe();
 }
 
@@ -436,6 +480,9 @@ void AtHumanStone() {
   if (SpentPress() != 0) Spent.insert(SpentPress());
   if (Spent.count(TakenPress()))
     Fail("press %u answered a box, a message or a dialog and then placed a stone", TakenPress());
+  if (TakenPress() != ClickWaitPress)
+    Fail("press %u placed a stone, but the click wait took press %u: the board waited with deaf buttons",
+         TakenPress(), ClickWaitPress);
 }
 }  // namespace
 

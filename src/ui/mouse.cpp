@@ -24,9 +24,18 @@ struct PressState {
   uint32_t DueMs = 0;  // when it may act again
   uint32_t Number = 0;
   uint32_t BeganMs = 0;
-  bool Passed = false;  // handed on whole to the next wait (PassClickOn)
 };
 PressState Press;
+
+// The press a wait took and handed on (PassClickOn), where it took it:
+// the next wait's, whatever the hand does meanwhile.
+struct HandedOn {
+  bool Active = false;
+  bool Offered = false;
+  int X = 0, Y = 0;
+};
+HandedOn Passed;
+int TakenX = 0, TakenY = 0;
 uint32_t PressCount = 0, Taken = 0, Spent = 0, TakenBeganMs = 0;
 
 // The tail of the last answer: presses that belong to its double click.
@@ -108,7 +117,6 @@ void MouseButtons(bool& left, bool& right, bool& middle) {
     Press.Number = ++PressCount;
     Press.Untaken = true;
     Press.Repeats = false;
-    Press.Passed = false;
     Press.X = press.X;
     Press.Y = press.Y;
     Press.BeganMs = press.Ms;
@@ -145,7 +153,7 @@ void EndPlayerWait() { host::SetWaiting(false); }
 
 // Made before this wait's question was up: it did not answer it.
 void DropOldPress() {
-  if (Press.Untaken && !Press.Passed && Before(Press.BeganMs, ShownMs)) Press.Untaken = false;
+  if (Press.Untaken && Before(Press.BeganMs, ShownMs)) Press.Untaken = false;
 }
 
 bool PollPress() {
@@ -159,6 +167,12 @@ bool PollClick(int& x, int& y, bool repeats) {
   MousePosition(x, y);
   MouseButtons(LeftButton, RightButton, MiddleButton);
   Press.RepeatOffered = false;
+  if (Passed.Active) {
+    Passed.Offered = true;
+    x = Passed.X;
+    y = Passed.Y;
+    return true;
+  }
   DropOldPress();
   if (Press.Untaken) {
     if (Press.Held) {
@@ -178,6 +192,10 @@ bool PollClick(int& x, int& y, bool repeats) {
 }
 
 void TakeClick() {
+  if (Passed.Offered) {
+    Passed = HandedOn{};
+    return;
+  }
   if (Press.RepeatOffered) {
     Press.RepeatOffered = false;
     Press.DueMs = host::Millis() + RepeatIntervalMs;
@@ -185,14 +203,16 @@ void TakeClick() {
   }
   Press.Untaken = false;
   Press.Repeats = false;
-  Press.Passed = false;
   Press.TakenMs = host::Millis();
   Taken = Press.Number;
   TakenBeganMs = Press.BeganMs;
+  TakenX = Press.X;
+  TakenY = Press.Y;
 }
 
 void LeaveClick() {
-  if (Press.RepeatOffered) Press.RepeatOffered = false;
+  if (Passed.Offered) Passed = HandedOn{};
+  else if (Press.RepeatOffered) Press.RepeatOffered = false;
   else if (!Press.Held) Press.Untaken = false;
 }
 
@@ -206,15 +226,16 @@ void RepeatWhileHeld(const Zone& zone) {
 }
 
 void PassClickOn() {
-  Press.Untaken = true;
+  Passed = HandedOn{true, false, TakenX, TakenY};
   Press.Repeats = false;
-  Press.Passed = true;
 }
 
 void ForgetPresses() {
   Press = PressState{};
   PressCount = Taken = Spent = TakenBeganMs = 0;
   Tail = AnswerTail{};
+  Passed = HandedOn{};
+  TakenX = TakenY = 0;
   ShownMs = 0;
   ShownMarked = false;
 }

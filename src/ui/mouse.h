@@ -89,8 +89,9 @@ void LeaveClick();
 // PollClick without the place, for a wait that takes a press anywhere.
 bool PollPress();
 
-// The press the last wait took is offered again, whole, to the next wait:
-// a click on the board is also the click that the point wait reads.
+// The press the last wait took is offered again, whole and at the place it
+// was taken, to the next wait, whatever the hand does in between: a click
+// on the board is also the click that the point wait reads.
 void PassClickOn();
 
 // Back to power-on: no press known. For tests that start a run afresh.

@@ -10,11 +10,13 @@
 
 #include "game/board.h"
 #include "game/game_loop.h"
+#include "game/back.h"
 #include "game/turns.h"
 #include "rules/tie.h"
 #include "host/script/script_host.h"
 #include "tests/test_support.h"
 #include "ui/layout.h"
+#include "ui/mouse.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
@@ -564,6 +566,50 @@ TEST_F(GameClicks, OnlyAForkPointLeftIsATieForTheHuman) {
     EXPECT_FALSE(game.GameWon);
     EXPECT_FALSE(game.TieCheckDue);
     EXPECT_EQ(Kinds(), kinds);
+  }
+}
+
+// Presses every 50 ms, in two places by turns so that none is the second
+// click of a double click, from `from` ms on for `ms` ms.
+std::string PressesEvery50(int from, int ms) {
+  std::string text = "wait " + std::to_string(from) + "\n";
+  for (int t = 0; t < ms; t += 50)
+    text += t / 50 % 2 ? "tap 300 300\nwait 50\n" : "tap 100 420\nwait 50\n";
+  return text;
+}
+
+// A "Wins!" message that comes at the end of a move (the computer's reply,
+// a Help move, Demo's last move) is answered only by a press begun after it
+// appeared, though presses rain on the board all the while; the Back offer
+// after it likewise.
+TEST_F(GameClicks, AWinIsAnsweredOnlyByAPressMadeAfterIt) {
+  for (const char* path : {"the computer's reply", "Help", "Demo"}) {
+    SCOPED_TRACE(path);
+    Start(true);
+    game.LogicLevel = 3;
+    game.PairCaptures = false;
+    const std::string what = path;
+    // Four in row 3, open at both ends, for the side that is to win.
+    const char four = what == "Help" ? GreenStone : YellowStone;
+    for (int c = 4; c <= 7; ++c) {
+      Board(3, c).Kind = four;
+      DrawStone(3, c, four == GreenStone ? 2 : 14);
+    }
+    if (what == "Demo") {
+      Play(Click(600, 260) + PressesEvery50(0, 200000));
+    } else if (what == "Help") {
+      Play(Click(520, 260, 100) + PressesEvery50(0, 4000));
+    } else {
+      Play(ClickPoint(10, 10) + PressesEvery50(0, 4000));
+    }
+    ASSERT_NO_THROW(ClickPass(game));
+    ASSERT_TRUE(game.GameWon || game.GameTied);
+    EXPECT_GE(TakenPressBeganMs(), LastShownMs()) << "the press that ended the message began after it";
+    if (what == "Demo") continue;  // a new game follows, no Back offer
+    const uint32_t answered = TakenPress();
+    ASSERT_NO_THROW(OfferBackAfterWin(game));
+    EXPECT_GT(TakenPress(), answered);
+    EXPECT_GE(TakenPressBeganMs(), LastShownMs()) << "and the Back offer's press began after the offer";
   }
 }
 

@@ -240,20 +240,25 @@ TEST(Presses, TheTieMessageTakesItsOwnClick) {
 }
 
 // A press made while the computer's stone flashes began before the board
-// it would act on was there: it is dropped. No stone, and the buttons
-// answer the next press.
-TEST(Presses, APressDuringTheComputersFlashIsDropped) {
+// it would act on was there: on the board it is dropped, and the buttons
+// answer the next press. On the panel, which did not change, it is taken
+// whole as the next click: Quit asks its question.
+TEST(Presses, APressDuringTheComputersFlashCountsOnlyOnThePanel) {
   for (int ms : PressLengths) {
     SCOPED_TRACE(std::to_string(ms) + " ms");
     PlayerRun run(Named("press_flash", ms));
     run.Done();
-    run.Text += "move 216 216\nwait 10\nclick 216 216\nwait 500\n";  // (6,6); the reply flashes from 376 ms
+    const std::string firstMove = "move 216 216\nwait 10\nclick 216 216\nwait 500\n";  // (6,6); the reply flashes from 376 ms
+    run.Text += firstMove;
     run.PressPoint(12, 12, ms, 2500);
     run.Snap("moved");
     run.Click(520, 155);  // Quit
     run.Snap("quit_box");
     run.Click(340, 270);  // No
     run.Snap("after_no");
+    run.Point(1, 1, 500);  // the next move; its reply flashes from 376 ms
+    run.Press(520, 155, ms, 2500);  // Quit, during that flash
+    run.Snap("quit_early");
     ASSERT_EQ(run.Go(), 0);
 
     const Shot moved = run.Get("moved"), box = run.Get("quit_box");
@@ -262,6 +267,7 @@ TEST(Presses, APressDuringTheComputersFlashIsDropped) {
     EXPECT_TRUE(Available(moved, 490, 140));
     EXPECT_GT(CountIn(box, {70, 200, 410, 245}, Yellow), 100) << "Quit asks its question";
     EXPECT_TRUE(SameGame(run.Get("after_no"), moved));
+    EXPECT_GT(CountIn(run.Get("quit_early"), {70, 200, 410, 245}, Yellow), 100) << "Quit pressed during the flash";
   }
 }
 

@@ -62,6 +62,10 @@ void HandleClick(GameState& game) {
   DrawCommandPanel(0, 0);
   if (ClickWaitCheck) ClickWaitCheck(game);
   int x, y;
+  // The panel stays in its place while the computer moves: a press made
+  // on it then is meant for it. Not one on the board: its owner had not
+  // seen the reply.
+  TakeEarlyPressesIn({480, 0, 639, 479});
   // Holding a command button runs it again, as a held key repeats.
   WaitForLeftClick(x, y, nullptr, 0, true);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);

@@ -47,9 +47,11 @@ struct AnswerTail {
 };
 AnswerTail Tail;
 
-// When what the current wait answers came on the screen.
+// When what the current wait answers came on the screen, and where an
+// older press still counts for it.
 uint32_t ShownMs = 0;
 bool ShownMarked = false;
+Zone EarlyZone{0, 0, -1, -1}, NextEarlyZone{0, 0, -1, -1};
 
 bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 
@@ -137,6 +139,8 @@ void MouseButtons(bool& left, bool& right, bool& middle) {
   }
 }
 
+void TakeEarlyPressesIn(const Zone& zone) { NextEarlyZone = zone; }
+
 void MarkShown() {
   ShownMs = host::Millis();
   ShownMarked = true;
@@ -147,13 +151,15 @@ void BeginPlayerWait() {
   const uint32_t now = host::Millis();
   if (!ShownMarked || Before(now, ShownMs)) ShownMs = now;
   ShownMarked = false;
+  EarlyZone = NextEarlyZone;
+  NextEarlyZone = Zone{0, 0, -1, -1};
   host::SetWaiting(true);
 }
 void EndPlayerWait() { host::SetWaiting(false); }
 
 // Made before this wait's question was up: it did not answer it.
 void DropOldPress() {
-  if (Press.Untaken && Before(Press.BeganMs, ShownMs)) Press.Untaken = false;
+  if (Press.Untaken && Before(Press.BeganMs, ShownMs) && !Inside(Press.X, Press.Y, EarlyZone)) Press.Untaken = false;
 }
 
 bool PollPress() {
@@ -238,6 +244,7 @@ void ForgetPresses() {
   TakenX = TakenY = 0;
   ShownMs = 0;
   ShownMarked = false;
+  EarlyZone = NextEarlyZone = Zone{0, 0, -1, -1};
 }
 
 void SpendPress() { Spent = Taken; }

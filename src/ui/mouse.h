@@ -64,6 +64,9 @@ void WaitForLeftRelease();
 // What the next wait answers is on the screen from now on, though the wait
 // itself begins later (a message first plays its tune).
 void MarkShown();
+// The next wait also takes a press begun before it, inside this zone: a
+// part of the screen that was there, unchanged, when the press began.
+void TakeEarlyPressesIn(const Zone& zone);
 
 // For checks from outside: presses are numbered from the driver's reset;
 // the number of the press the last wait took, and of the last one spent

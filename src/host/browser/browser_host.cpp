@@ -69,7 +69,9 @@ EM_JS(int, qv_open, (void), {
   }
   function push(kind, place, button) {
     if (q.closed) return;
-    q.events.push([kind, place ? place[0] : NaN, place ? place[1] : NaN, button]);
+    // When it happened, on the clock of emscripten_get_now, not when the
+    // game reads it: the game may be busy.
+    q.events.push([kind, place ? place[0] : NaN, place ? place[1] : NaN, button, performance.now()]);
   }
   // Browsers let a page sound only after a press or a key: the context is
   // made (or resumed) then, from the event and again from the game's loop.
@@ -206,7 +208,7 @@ EM_JS(int, qv_next_event, (double* out), {
   var q = Module['qv'];
   if (!q || q.events.length === 0) return 0;
   var e = q.events.shift();
-  for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = e[i];
+  for (var i = 0; i < 5; ++i) HEAPF64[(out >> 3) + i] = e[i];
   return 1;
 });
 
@@ -346,18 +348,21 @@ void PresentIfChanged() {
 // that drew it. Events drawn on one canvas are all read before the canvas
 // changes (Drain comes before Layout), so each maps through the fit it was
 // made on.
-void Handle(const double (&e)[4]) {
+void Handle(const double (&e)[5]) {
   const int kind = static_cast<int>(e[0]), b = static_cast<int>(e[3]);
   if (kind == Key) {
     keyWaiting = true;
     return;
   }
   if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
-  if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down, Millis());
+  // The browser keeps no count of quick presses that a pointer event would
+  // tell, so the game judges double clicks itself.
+  const double at = std::min(e[4] - StartMs(), NowMs());
+  if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down, static_cast<uint32_t>(std::max(at, 0.0)));
 }
 
 void Drain() {
-  double e[4];
+  double e[5];
   while (qv_next_event(e)) Handle(e);
 }
 

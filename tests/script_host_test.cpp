@@ -217,7 +217,8 @@ TEST_F(ScriptHost, TonesRecordStartFrequencyAndLength) {
     EXPECT_EQ(tones[i].Duration, want[i][2]) << i;
   }
   const std::string path = std::string(QUORVEL_TEST_TMP) + "/host_tones.txt";
-  ASSERT_TRUE(script::WriteTones(path));
+  std::string error;
+  ASSERT_TRUE(script::WriteTones(path, error)) << error;
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -286,6 +287,20 @@ TEST_F(ScriptHost, UnwritableShotIsCounted) {
   Load("shot " + std::string(QUORVEL_TEST_TMP) + "/no/such/dir/x.png\nwait 5");
   host::Delay(10);
   EXPECT_EQ(script::FailedShots(), 1);
+}
+
+// Each shot is activity for the watchdog: 500 due at one instant, with no
+// poll between them, are no hang.
+TEST_F(ScriptHost, ShotsCountAsActivity) {
+  std::string text;
+  for (int i = 0; i < 3; ++i)
+    text += "shot " + std::string(QUORVEL_TEST_TMP) + "/host_busy_" + std::to_string(i) + ".png\n";
+  Load(text + "wait 5");
+  const uint64_t before = script::Activity();
+  host::Delay(1);
+  EXPECT_GE(script::Activity() - before, 1u + 3u) << "the Delay and each shot";
+  EXPECT_FALSE(script::Writing());
+  EXPECT_EQ(script::FailedShots(), 0);
 }
 
 TEST(PngFile, RoundTripsEveryPixel) {

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 
 #include "host/common/picture_scale.h"
@@ -34,6 +33,7 @@ struct State {
   // thread that writes.
   std::atomic<uint64_t> Clock{0};
   std::atomic<uint64_t> Activity{0};
+  std::atomic<int> Writing{0};
 
   std::vector<Event> Events;
   size_t NextEvent = 0;
@@ -99,7 +99,22 @@ void Apply(const Event& e) {
 // Shots as a window of this size shows the picture (0: the picture itself).
 int ShotW = 0, ShotH = 0;
 
+// A file being written counts as activity for the watchdog.
+struct Busy {
+  Busy() {
+    ++S().Activity;
+    ++S().Writing;
+  }
+  ~Busy() {
+    --S().Writing;
+    ++S().Activity;
+  }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+};
+
 void TakeShot(const PendingShot& shot) {
+  Busy busy;
   std::vector<uint32_t> rgb(host::ScreenWidth * host::ScreenHeight);
   host::RenderPicture(rgb.data(), static_cast<unsigned>(shot.Time));
   std::string error;
@@ -277,11 +292,18 @@ std::vector<Tone> Tones() {
   return tones;
 }
 
-bool WriteTones(const std::string& path) {
-  std::ofstream out(path);
-  for (const Tone& t : Tones()) out << t.Start << ' ' << t.Hz << ' ' << t.Duration << '\n';
-  out.close();
-  return static_cast<bool>(out);
+bool WriteTones(const std::string& path, std::string& error) {
+  Busy busy;
+  const std::vector<Tone> tones = Tones();
+  return png::ReplaceFile(
+      path,
+      [&](std::FILE* f, std::string&) {
+        for (const Tone& t : tones)
+          std::fprintf(f, "%llu %d %llu\n", static_cast<unsigned long long>(t.Start), t.Hz,
+                       static_cast<unsigned long long>(t.Duration));
+        return true;  // a failed write shows in the stream
+      },
+      error);
 }
 
 std::vector<uint32_t> Picture() {
@@ -291,6 +313,7 @@ std::vector<uint32_t> Picture() {
 }
 
 bool Shot(const std::string& path, std::string& error) {
+  Busy busy;
   const std::vector<uint32_t> rgb = Picture();
   return png::WriteRgb(path, rgb.data(), host::ScreenWidth, host::ScreenHeight, error);
 }
@@ -302,6 +325,7 @@ void TakePendingShots() {
 
 int FailedShots() { return S().Failed; }
 uint64_t Activity() { return S().Activity; }
+bool Writing() { return S().Writing > 0; }
 
 }  // namespace script
 

@@ -102,11 +102,12 @@ bool PointerShown();
 
 // Tones so far; one still sounding has its length so far.
 std::vector<Tone> Tones();
-// One line per tone: "start hz duration". False when it cannot write.
-bool WriteTones(const std::string& path);
+// One line per tone: "start hz duration", written as png::ReplaceFile
+// writes. False with the reason when it cannot.
+bool WriteTones(const std::string& path, std::string& error);
 
 // The picture now (ScreenWidth * ScreenHeight pixels, 0xRRGGBB) and as a
-// PNG file.
+// PNG file (as png::WriteRgb writes: a failed shot leaves the file alone).
 std::vector<uint32_t> Picture();
 bool Shot(const std::string& path, std::string& error);
 
@@ -119,7 +120,10 @@ int FailedShots();
 // for tests that check the program at each of its waits.
 void SetObserver(void (*observer)());
 
-// Polls and Delays so far, read by a watchdog from another thread.
+// Polls, Delays and written files so far, read by a watchdog from another
+// thread; Writing while a shot or the tones file is being written, which
+// for a large window can take longer than any wait for a poll.
 uint64_t Activity();
+bool Writing();
 
 }  // namespace script

@@ -1,4 +1,4 @@
-// quorvel-script [--seed N] [--tones FILE] [--no-mouse] [--no-vga] SCRIPT
+// quorvel-script [--seed N] [--tones FILE] [--no-mouse] [--no-vga] [--window WxH] SCRIPT
 //
 // Runs the game headless on the virtual clock of script_host.h, fed by the
 // commands of SCRIPT. The game's standard output passes through.
@@ -7,16 +7,23 @@
 //   --no-mouse    no mouse driver; pointer reads are (0, 0), no buttons
 //   --no-vga      no VGA adapter
 //   --window WxH  shots as a desktop window or page of that size shows the
-//                 picture: scaled by the hosts' rule, black bars around
+//                 picture: scaled by the hosts' rule, black bars around;
+//                 W and H are 1 .. 16384
+// Shots and the tones file are written as png::ReplaceFile writes: whole or
+// not at all, through a symbolic link to the file it leads to, never to a
+// device or a directory.
 // Exit code: the game's own (0 after the closing screen, 1 after a failed
 // start); 0 when the script runs out while the game still runs; 2 for a bad
-// command line or script (nothing run); 3 when the game stops polling for
-// 10 s of real time; 4 when a shot could not be written.
+// command line or script, a directory as SCRIPT or a tones file that cannot
+// be written there (nothing run); 3 when the game stops polling for 10 s of
+// real time (writing a file counts as activity); 4 when a shot or the tones
+// file could not be written.
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,6 +31,7 @@
 #include <thread>
 
 #include "game/program.h"
+#include "host/png/png_file.h"
 #include "host/script/script_host.h"
 
 namespace {
@@ -34,9 +42,23 @@ constexpr auto HangTime = std::chrono::seconds(10);
 std::string& TonePath = *new std::string;
 std::atomic<bool> TonesWritten{false};
 
-void WriteTonesOnce() {
-  if (TonePath.empty() || TonesWritten.exchange(true)) return;
-  if (!script::WriteTones(TonePath)) std::fprintf(stderr, "quorvel-script: cannot write %s\n", TonePath.c_str());
+// False when the file could not be written (and says so).
+bool WriteTonesOnce() {
+  if (TonePath.empty() || TonesWritten.exchange(true)) return true;
+  std::string error;
+  if (script::WriteTones(TonePath, error)) return true;
+  std::fprintf(stderr, "quorvel-script: tones not written: %s\n", error.c_str());
+  return false;
+}
+
+// Every way out but a hang comes here: main returning, the script running
+// out, the game's own exit. exit may not be called again from an exit
+// handler, so the 4 goes by _Exit, after the flushes exit would have done.
+void WriteTonesAtExit() {
+  if (WriteTonesOnce()) return;
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(4);
 }
 
 void Watchdog() {
@@ -46,18 +68,28 @@ void Watchdog() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto now = std::chrono::steady_clock::now();
     const uint64_t activity = script::Activity();
-    if (activity != seen) {
+    if (activity != seen || script::Writing()) {
       seen = activity;
       since = now;
     } else if (now - since >= HangTime) {
       std::fflush(stdout);
-      std::fprintf(stderr, "quorvel-script: hang: no poll or Delay for %lld s of real time (virtual clock %llu ms)\n",
+      std::fprintf(stderr,
+                   "quorvel-script: hang: no poll, Delay or shot for %lld s of real time (virtual clock %llu ms)\n",
                    static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(HangTime).count()),
                    static_cast<unsigned long long>(script::Clock()));
       WriteTonesOnce();
       std::_Exit(3);
     }
   }
+}
+
+// Larger than any screen; a 16384 x 16384 shot already takes about 2 GB and
+// 10 s to write.
+constexpr int MaxWindowSide = 16384;
+
+bool WindowSide(const char* begin, const char* end, int& side) {
+  auto [p, ec] = std::from_chars(begin, end, side);
+  return ec == std::errc() && p == end && side >= 1 && side <= MaxWindowSide;
 }
 
 int Usage(const std::string& why) {
@@ -88,11 +120,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--window") {
       if (i + 1 == argc) return Usage(arg + " needs a value");
       const std::string value = argv[++i];
+      const char* begin = value.data();
+      const char* end = begin + value.size();
+      const size_t x = value.find('x');
       int w = 0, h = 0;
-      char x = 0, rest = 0;
-      if (std::sscanf(value.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w < 1 || h < 1 || w > 16384 ||
-          h > 16384)
-        return Usage("bad window size \"" + value + "\"");
+      if (x == std::string::npos || !WindowSide(begin, begin + x, w) || !WindowSide(begin + x + 1, end, h))
+        return Usage("bad window size \"" + value + "\" (W and H are 1 .. " + std::to_string(MaxWindowSide) + ")");
       script::SetShotWindow(w, h);
     } else if (arg == "--no-mouse") {
       mouse = false;
@@ -108,6 +141,12 @@ int main(int argc, char** argv) {
   }
   if (scriptPath.empty()) return Usage("no script");
 
+  // A directory opens and reads as an empty script.
+  std::error_code notDirectory;
+  if (std::filesystem::is_directory(scriptPath, notDirectory)) {
+    std::fprintf(stderr, "quorvel-script: %s is a directory, not a script\n", scriptPath.c_str());
+    return 2;
+  }
   std::ifstream in(scriptPath, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "quorvel-script: cannot read %s\n", scriptPath.c_str());
@@ -122,11 +161,17 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // Found out now, not after the whole run.
+  if (!TonePath.empty() && !png::CanReplace(TonePath, error)) {
+    std::fprintf(stderr, "quorvel-script: cannot write the tones file: %s\n", error.c_str());
+    return 2;
+  }
+
   script::Reset(seed);
   script::SetHardware(mouse, vga);
   script::Load(commands);
   script::SetEnding(script::Ending::Exit);
-  std::atexit(WriteTonesOnce);
+  std::atexit(WriteTonesAtExit);
   std::thread(Watchdog).detach();
 
   const int code = QuorvelMain();

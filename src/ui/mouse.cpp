@@ -108,8 +108,8 @@ void MousePosition(int& x, int& y) {
   if (Present()) host::PointerPosition(x, y);
 }
 
-// Every read notes a new press, whoever reads: a press made while a tune
-// plays or a stone flashes is the next wait's click.
+// Every read notes a new press, whoever reads (a tune, a flash); the next
+// wait judges whether it began before that wait's question was up.
 void MouseButtons(bool& left, bool& right, bool& middle) {
   left = right = middle = false;
   if (!Present()) return;

@@ -1,9 +1,10 @@
 #!/bin/bash
 # The desktop program under a virtual display: its window shows the game
 # screen at a whole scale, pixel for pixel the picture of the scripted host,
-# also after resizes; it loads no GL driver, idles while it waits for a
-# click, and a close request from the window manager ends it with exit
-# code 0.
+# also after resizes; a click lands on the picture point under it, also
+# when it comes together with a resize; it loads no GL driver, idles while
+# it waits for a click, and a close request from the window manager ends it
+# with exit code 0.
 #
 #   bash window_test.sh QUORVEL TMPDIR [CLOSE-HELPER]
 #
@@ -43,7 +44,7 @@ fi
 
 start_display
 start_window_manager
-start_game
+start_game QUORVEL_TRACE=1
 
 # 640 x 480 doubled is the largest whole scale on a 1280 x 1024 screen.
 info=$(xwininfo -id "$wid")
@@ -132,28 +133,80 @@ toggle_fullscreen alt+Return "1280 1024"
 toggle_fullscreen alt+Return "1280 960"
 echo "F11 and Alt+Enter: fullscreen and back"
 
-# Clicks land on their points at a scale between whole ones and in
-# fullscreen: the window pixel of picture point (x, y) by the same rule.
-to_window() {
-  read -r w h <<<"$(window_size)"
-  awk -v w="$w" -v h="$h" -v x="$1" -v y="$2" 'BEGIN {
+# The hosts' rule (picture_scale.h) in awk: where the picture lies in a
+# window of w x h, its corner (fx, fy) and size fw x fh.
+fit_rule='
+  function fit(w, h,   full, whole) {
     full = w / 640 < h / 480 ? w / 640 : h / 480; whole = int(full)
     if (whole >= 1 && whole >= 0.9 * full) { fw = 640 * whole; fh = 480 * whole }
     else if (w * 480 <= h * 640) { fw = w; fh = int(w * 480 / 640 + 0.5) }
     else { fh = h; fw = int(h * 640 / 480 + 0.5) }
-    printf "%d %d\n", int((w - fw) / 2) + (x + 0.5) * fw / 640, int((h - fh) / 2) + (y + 0.5) * fh / 480 }'
+    fx = int((w - fw) / 2); fy = int((h - fh) / 2)
+  }'
+window_point() {  # W H X Y: the window pixel of picture point (X, Y)
+  awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" "$fit_rule"'
+    BEGIN { fit(w, h); printf "%d %d\n", fx + (x + 0.5) * fw / 640, fy + (y + 0.5) * fh / 480 }'
 }
+picture_point() {  # W H WX WY: the picture point at window pixel (WX, WY)
+  awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" "$fit_rule"'
+    function clamp(v, top) { return v < 0 ? 0 : v > top ? top : v }
+    BEGIN { fit(w, h); printf "%d %d\n", clamp(int((x - fx) * 640 / fw), 639), clamp(int((y - fy) * 480 / fh), 479) }'
+}
+to_window() {
+  read -r w h <<<"$(window_size)"
+  window_point "$w" "$h" "$1" "$2"
+}
+# The size of the last frame the game showed, from its trace.
+shown_size() { grep -o 'quorvel-trace shown-size .* size=[0-9x]*' "$work/game.out" | tail -1 | sed 's/.*size=//'; }
+# A click is mapped through the picture on the screen: wait for the frame
+# at the window's size before working out where to click.
+wait_for_frame() {
+  for _ in $(seq 100); do
+    [ "$(shown_size)" = "$(window_size | tr ' ' x)" ] && return 0
+    sleep 0.05
+  done
+  fail "the game showed no frame at $(window_size | tr ' ' x) (last: $(shown_size))"
+}
+# Clicks land on their points at a scale between whole ones and in
+# fullscreen: the window pixel of picture point (x, y) by the same rule.
 green='#00AA00'
+yellow_pixels() { convert "$work/shot.png" -format %c histogram:info:- | awk '/#FFFF55/ { n += $1 } END { print n + 0 }'; }
+# The computer's reply to a move: more Yellow than $1 pixels, and its
+# flash (375 ms) over: three shots alike, 0.2 s apart. Only then does the
+# game wait for the next click; a press on the board before it is dropped.
+wait_for_reply() {
+  local alike=0 last="" now
+  for _ in $(seq 50); do
+    sleep 0.2
+    shot || continue
+    now=$(identify -format %# "$work/shot.png")
+    if [ "$(yellow_pixels)" -gt "$1" ] && [ "$now" = "$last" ]; then
+      alike=$((alike + 1))
+      [ "$alike" = 2 ] && return 0
+    else
+      alike=0
+    fi
+    last=$now
+  done
+  fail "window $(window_size): no reply from the computer"
+}
 play_at() {  # a click on point (row, col) of the 12-line board places Green there
-  local wx wy
+  local wx wy yellow
+  wait_for_frame
+  shot
+  yellow=$(yellow_pixels)
   read -r wx wy <<<"$(to_window $(($2 * 36)) $(($1 * 36)))"
   xdotool mousemove --window "$wid" "$wx" "$wy" click 1
   read -r wx wy <<<"$(to_window $(($2 * 36 - 6)) $(($1 * 36 - 6)))"
   for _ in $(seq 20); do
     sleep 0.25
-    import -window "$wid" "$work/shot.png" 2>/dev/null || continue
+    shot || continue
     got=$(convert "$work/shot.png" -crop "1x1+$wx+$wy" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F)
-    [ "$got" = "$green" ] && { echo "window $(window_size | tr ' ' x): a click on ($1, $2) placed its stone"; return 0; }
+    if [ "$got" = "$green" ]; then
+      echo "window $(window_size | tr ' ' x): a click on ($1, $2) placed its stone"
+      wait_for_reply "$yellow"
+      return 0
+    fi
   done
   fail "window $(window_size): a click on ($1, $2) left $got there"
 }
@@ -164,9 +217,53 @@ play_at 2 2
 toggle_fullscreen F11 "1366 657"
 xdotool windowsize "$wid" 1280 960
 
+# A click sent with a resize, the game taking both in at once (it is
+# stopped meanwhile, as a busy game would be): the click's window point was
+# on the picture as the old size showed it, and lands on that picture
+# point, 20 times of 20. Old size, new size, and points that do nothing in
+# the game (off the board's points and the panel's buttons), the first
+# whose window pixel lies in both sizes.
+sizes=(1280x960 1280x800 1100x960 1200x900 960x720)
+points="560,420 600,390 470,20 10,300"
+for _ in $(seq 20); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
+wait_for_frame
+landed=0
+for i in $(seq 0 19); do
+  read -r ow oh <<<"${sizes[i % 5]/x/ }"
+  read -r nw nh <<<"${sizes[(i + 1) % 5]/x/ }"
+  wx=
+  for p in $points; do
+    read -r wx wy <<<"$(window_point "$ow" "$oh" "${p%,*}" "${p#*,}")"
+    [ "$wx" -lt "$nw" ] && [ "$wy" -lt "$nh" ] && break
+    wx=
+  done
+  [ -n "$wx" ] || fail "no point of ($points) at ${ow}x$oh lies in ${nw}x$nh"
+  read -r want_x want_y <<<"$(picture_point "$ow" "$oh" "$wx" "$wy")"
+  presses=$(grep -c 'quorvel-trace press ' "$work/game.out")
+  kill -STOP "$game_pid"
+  xdotool windowsize --sync "$wid" "$nw" "$nh"
+  xdotool mousemove --window "$wid" "$wx" "$wy" click 1
+  kill -CONT "$game_pid"
+  got=
+  for _ in $(seq 100); do
+    got=$(grep 'quorvel-trace press ' "$work/game.out" | sed -n "$((presses + 1))p" | sed 's/.* x=\([0-9]*\) y=\([0-9]*\).*/\1 \2/')
+    [ -n "$got" ] && break
+    sleep 0.05
+  done
+  [ -n "$got" ] || fail "the click at window ($wx, $wy) with the resize to ${nw}x$nh never came"
+  [ "$(window_size)" = "$nw $nh" ] || fail "the window is $(window_size), not $nw $nh"
+  if [ "$got" = "$want_x $want_y" ]; then
+    landed=$((landed + 1))
+  else
+    echo "  ${ow}x$oh -> ${nw}x$nh: window ($wx, $wy) landed on ($got), not ($want_x $want_y)"
+  fi
+  wait_for_frame
+done
+echo "clicks with a resize: $landed of 20 on the point under them"
+[ "$landed" = 20 ] || fail "clicks with a resize landed elsewhere"
+
 # The game never saw those keys: the closing screen, which any key ends,
 # stays after Quit and Yes.
-for _ in $(seq 20); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
 sleep 0.5
 click_at 520 155
 sleep 0.5

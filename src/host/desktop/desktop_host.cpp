@@ -48,6 +48,14 @@ bool waitingForPlayer = false;
 // The text screen's blink step.
 constexpr uint32_t BlinkStepMs = 267;
 
+// Where the picture lies in the window: its size in points, its surface's
+// in pixels, and the picture on that surface.
+struct Geometry {
+  int WinW = 0, WinH = 0;
+  int OutW = 0, OutH = 0;
+  PixelRect Fit;
+};
+
 // The picture goes out through the window's own surface, scaled here: no
 // renderer, so no GL driver is loaded.
 struct Window {
@@ -57,6 +65,9 @@ struct Window {
   std::vector<uint32_t> staging;  // for a surface whose pixels are not 0xRRGGBB
   int outW = 0, outH = 0;         // the surface as last drawn
   PixelRect fit;                  // where the picture lies on it
+  // As the last frame presented showed it. A press or a motion was made on
+  // that picture, though the window may have taken a new size since.
+  Geometry shown;
   unsigned shownVersion = 0;
   uint32_t shownBlinkStep = 0;
   bool dirty = true;  // exposed or resized: draw everything again
@@ -67,7 +78,8 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 PointerState pointer;
 bool keyWaiting = false;
 
-// QUORVEL_TRACE=1: monotonic timestamps on stderr for scripts/bench_desktop.sh.
+// QUORVEL_TRACE=1: monotonic timestamps on stderr for scripts/bench_desktop.sh,
+// and for the desktop tests the presses and the sizes of the frames shown.
 const bool tracing = [] {
   const char* t = std::getenv("QUORVEL_TRACE");
   return t && std::string(t) == "1";
@@ -243,20 +255,27 @@ void ChooseVideoDrivers() {
 }
 
 // Window coordinates (points) to picture coordinates, clamped, through
-// the picture as last drawn.
+// the picture on the screen.
 void ToPicture(int wx, int wy, int& px, int& py) {
-  int winW = 1, winH = 1;
-  SDL_GetWindowSize(win.window, &winW, &winH);
-  winW = std::max(winW, 1);
-  winH = std::max(winH, 1);
-  if (win.outW <= 0 || win.outH <= 0) {
-    win.outW = winW;
-    win.outH = winH;
-    win.fit = FitPicture(winW, winH);
+  Geometry g = win.shown;
+  if (g.WinW <= 0 || g.WinH <= 0 || g.OutW <= 0 || g.OutH <= 0) {  // no frame shown yet
+    SDL_GetWindowSize(win.window, &g.WinW, &g.WinH);
+    g.WinW = g.OutW = std::max(g.WinW, 1);
+    g.WinH = g.OutH = std::max(g.WinH, 1);
+    g.Fit = FitPicture(g.OutW, g.OutH);
   }
-  const double ox = static_cast<double>(wx) * win.outW / winW;  // high-DPI: points to pixels
-  const double oy = static_cast<double>(wy) * win.outH / winH;
-  OutputToPicture(win.fit, ox, oy, px, py);
+  const double ox = static_cast<double>(wx) * g.OutW / g.WinW;  // high-DPI: points to pixels
+  const double oy = static_cast<double>(wy) * g.OutH / g.WinH;
+  OutputToPicture(g.Fit, ox, oy, px, py);
+}
+
+// An event's time on Millis()'s clock. SDL stamps an event with
+// SDL_GetTicks() as it reads it from the window system; its age on that
+// clock, read together with Millis(), is taken off now.
+uint32_t EventMillis(Uint32 timestamp) {
+  const uint32_t now = Millis();
+  const int32_t age = static_cast<int32_t>(SDL_GetTicks() - timestamp);
+  return now - static_cast<uint32_t>(std::clamp<int64_t>(age, 0, now));
 }
 
 // Scales picture area `area` onto the surface; everything, black bars
@@ -292,6 +311,8 @@ void Present() {
     win.dirty = true;  // tried again at the next poll
     return;
   }
+  int winW = 0, winH = 0;  // the size the surface was made for
+  SDL_GetWindowSize(win.window, &winW, &winH);
   RenderPicture(win.next.data(), now);
   const bool all = win.dirty || surface->w != win.outW || surface->h != win.outH;
   const std::vector<PixelRect> areas =
@@ -313,6 +334,11 @@ void Present() {
   }
   win.dirty = SDL_UpdateWindowSurfaceRects(win.window, rects, count) != 0;
   if (win.dirty) return;
+  if (all) {
+    if (tracing && (winW != win.shown.WinW || winH != win.shown.WinH))
+      Trace("shown-size", " size=" + std::to_string(winW) + "x" + std::to_string(winH));
+    win.shown = {winW, winH, win.outW, win.outH, win.fit};
+  }
   if (tracing) TracePresent();
 }
 
@@ -364,8 +390,8 @@ void Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       ToPicture(e.button.x, e.button.y, pointer.X, pointer.Y);
-      PointerButtonChange(pointer, ButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN, Millis(),
-                          e.button.clicks);
+      PointerButtonChange(pointer, ButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
+                          EventMillis(e.button.timestamp), e.button.clicks);
       if (tracing && e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         tracePressUs = MicrosNow();
         tracePressX = pointer.X;

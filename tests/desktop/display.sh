@@ -10,6 +10,9 @@
 #   colour_at X Y          the colour at a picture point of the last shot
 #   click_at X Y           a click as xdotool makes it: down and up at once
 #   press_at X Y SECONDS   a press held that long
+#   wait_for_colour X Y COLOUR WHAT
+#                          screenshots until picture point (X, Y) shows
+#                          COLOUR; fails after some 10 s, naming WHAT
 #   play_the_tunes         No to the question, Music in Setup, Done, and
 #                          wait for the start and ready tunes to end
 #   start_tune_timing OUT  from the game's trace: the start tune's length
@@ -92,6 +95,16 @@ press_at() {
   xdotool mousemove --window "$wid" $(($1 * scale + 1)) $(($2 * scale + 1)) mousedown 1
   sleep "$3"
   xdotool mouseup 1
+}
+
+wait_for_colour() {
+  local got=
+  for _ in $(seq 100); do
+    shot && got=$(colour_at "$1" "$2") && [ "$got" = "$3" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "quorvel ended before $4"
+    sleep 0.1
+  done
+  fail "no $4: ($1, $2) is ${got:-?}, not $3"
 }
 
 play_the_tunes() {

@@ -19,6 +19,7 @@
 
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
+#include "host/desktop/display_loss.h"
 #include "host/host.h"
 
 namespace host {
@@ -560,6 +561,7 @@ bool EnterGraphics(std::string& reason) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     if (!OpenWindow(reason, noSurface)) return false;
   }
+  EndProgramIfDisplayLost(win.window);
   SDL_StopTextInput();  // keys only tell that one was pressed; no input method wanted
   SDL_SetWindowMinimumSize(win.window, ScreenWidth / 4, ScreenHeight / 4);
   SDL_ShowCursor(pointerShown ? SDL_ENABLE : SDL_DISABLE);

@@ -2,7 +2,8 @@
 # The desktop program under a virtual display, played with the presses a
 # person makes: xdotool's clicks (down and up at once) answer the start-up
 # questions and place a stone that the computer answers, and a 150 ms press
-# on "No" to "Exit to DOS?" leaves the game as it was. On the way the start
+# on "No" to "Exit to DOS?" leaves the game as it was, and so does a double
+# click on it. On the way the start
 # tune plays, and its notes keep their lengths.
 #
 #   bash press_test.sh QUORVEL TMPDIR
@@ -56,6 +57,19 @@ shot
 diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
 [ "$diff" = 0 ] || fail "after No the screen differs from before Quit in $diff pixels"
 echo "a 150 ms press on No: the screen as it was"
+
+# A double click on No, 80 ms apart, as the window system reports it: one
+# answer; the second click places no stone under the box.
+click_at 520 155
+sleep 0.5
+shot
+[ "$(colour_at 65 205)" = "$blue" ] || fail "Quit showed no question box"
+xdotool mousemove --window "$wid" $((340 * scale + 1)) $((270 * scale + 1)) click --repeat 2 --delay 80 1
+sleep 1.2
+shot
+diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
+[ "$diff" = 0 ] || fail "after a double click on No the screen differs from before Quit in $diff pixels"
+echo "a double click on No: the screen as it was"
 
 # Yes with a 150 ms press: the closing screen stays for its key.
 click_at 520 155

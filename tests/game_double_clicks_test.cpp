@@ -136,16 +136,27 @@ TEST(DoubleClicks, ThePagesDoneLeavesSetupOnTheScreen) {
       [](const PlayerRun& run) { EXPECT_EQ(run.Get("setup").At(45, 300), Grey) << "the Setup dialog"; });
 }
 
+// No to the opening question, Setup for two humans (and, when asked, 9
+// lines with forks legal and no captures), Done.
+void TwoHumans(TwiceRun& r, bool nineLinesFreeForks) {
+  r.Wait(1300);
+  r.Click(420, 390, 800);    // No
+  r.Run.SetupBox(235, 275);  // Player 2: Human
+  if (nineLinesFreeForks) {
+    for (int k = 0; k < 3; ++k) r.Run.SetupBox(200, 225);  // 9 lines
+    r.Run.SetupBox(520, 325);                              // Forks: Legal
+    r.Run.SetupBox(520, 375);                              // Pair Capture: No
+  }
+  r.Click(320, 450, 800);  // Done
+}
+
 // Two humans: the fork message, the win message and the Back offer, each
 // answered on a vacant point that a leaked click would take.
 TEST(DoubleClicks, MessagesAndTheBackOfferTakeOneAnswer) {
   SameWithDoubleClicks(
       "double_messages",
       [](TwiceRun& r) {
-        r.Wait(1300);
-        r.Click(420, 390, 800);   // No
-        r.Run.SetupBox(235, 275);  // Player 2: Human
-        r.Click(320, 450, 800);    // Done
+        TwoHumans(r, false);
         const Stone opening[] = {{5, 5}, {10, 2}, {5, 6}, {10, 4}, {5, 7}, {10, 6}, {6, 5}, {10, 8}};
         for (const Stone& m : opening) r.Point(m.Row, m.Col, 700);
         r.Point(7, 5, 1000);  // an illegal fork
@@ -181,13 +192,7 @@ TEST(DoubleClicks, TheTieMessageTakesOneAnswer) {
   SameWithDoubleClicks(
       "double_tie",
       [&](TwiceRun& r) {
-        r.Wait(1300);
-        r.Click(420, 390, 800);                                // No
-        r.Run.SetupBox(235, 275);                              // Player 2: Human
-        for (int k = 0; k < 3; ++k) r.Run.SetupBox(200, 225);  // 9 lines
-        r.Run.SetupBox(520, 325);                              // Forks: Legal
-        r.Run.SetupBox(520, 375);                              // Pair Capture: No
-        r.Click(320, 450, 800);                                // Done
+        TwoHumans(r, true);
         r.Run.Pitch = 48;
         for (int k = 0; k < 40; ++k) {
           r.Point(greens[k].Row, greens[k].Col, 500);

@@ -9,12 +9,16 @@
 // exceed the tie limit). Green moves first; a side with no acceptable
 // point ties the game, as in a game against the computer.
 //
-// Runs on the scripted host: the left button is held down, so every
-// announcement's wait returns at once, and waits cost only virtual time.
+// Runs on the scripted host, where waits cost only virtual time. Every look
+// at the mouse finds a fresh press or lets it go, so each announcement (a
+// win, a tie) is answered by the first press made after it appeared, as a
+// player answers it.
 // Each game starts the clock at its own seed, from which every move
 // reseeds the random draws, so the games differ and repeat exactly.
 // Prints one table row per board size and pairing: N games each (default
 // 50).
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,9 +47,32 @@ struct Result {
 
 const char* LevelName(int level) { return level == 3 ? "Hard" : level == 2 ? "Medium" : "Easy"; }
 
+// Down at one look, up at the next, in two places by turns: no press is
+// the second click of a double click on the one before.
+void PressAtEveryOtherLook() {
+  static int looks = 0;
+  ++looks;
+  const bool down = looks % 2 == 1;
+  script::SetPointer(looks % 4 < 2 ? 600 : 620, 400, down, false);
+}
+
+// The 95 % Wilson interval of a share of k in n.
+void Interval(int k, int n, double& low, double& high) {
+  if (n == 0) {
+    low = 0;
+    high = 1;
+    return;
+  }
+  const double z = 1.96, p = static_cast<double>(k) / n, z2n = z * z / n;
+  const double centre = (p + z2n / 2) / (1 + z2n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z2n / (4 * n)) / (1 + z2n);
+  low = std::max(0.0, centre - half);
+  high = std::min(1.0, centre + half);
+}
+
 Result PlayGame(int size, int greenLevel, int yellowLevel, uint64_t seed) {
   script::Reset(seed);
-  script::SetPointer(600, 400, true, false);
+  script::SetPointer(600, 400, false, false);
   BoardSize = static_cast<int16_t>(size);
   ClearBoard();
   NumberPoints();
@@ -123,14 +150,15 @@ int main(int argc, char** argv) {
     }
   }
   script::Reset(0);
+  script::SetObserver(PressAtEveryOtherLook);
   StartGraphics();
   BeepsOn = false;
 
   const int pairings[3][2] = {{3, 2}, {2, 1}, {3, 1}};
   std::printf(
-      "| Board | Level A | Level B | Games | A wins | B wins | Ties | A as Green (W-L) | A as Yellow (W-L) |"
-      " By five | By pairs | Mean moves |\n");
-  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+      "| Board | Level A | Level B | Games | A wins | B wins | Ties | A's win share (95 %% interval) |"
+      " A as Green (W-L) | A as Yellow (W-L) | By five | By pairs | Mean moves |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
   for (int size : {12, 19})
     for (const auto& pairing : pairings) {
       Tally t;
@@ -153,12 +181,15 @@ int main(int argc, char** argv) {
         else ++t.Losses;
         if (aGreen) aWon ? ++t.WinsAsGreen : ++t.LossesAsGreen;
       }
-      std::printf("| %dx%d | %s | %s | %d | %d | %d | %d | %d-%d | %d-%d | %d | %d | %.1f |\n", size, size,
-                  LevelName(pairing[0]), LevelName(pairing[1]), games, t.Wins, t.Losses, t.Ties, t.WinsAsGreen,
+      double low, high;
+      Interval(t.Wins, games, low, high);
+      std::printf("| %dx%d | %s | %s | %d | %d | %d | %d | %.0f %% (%.0f to %.0f %%) | %d-%d | %d-%d | %d | %d | %.1f |\n",
+                  size, size, LevelName(pairing[0]), LevelName(pairing[1]), games, t.Wins, t.Losses, t.Ties,
+                  games ? 100.0 * t.Wins / games : 0.0, 100 * low, 100 * high, t.WinsAsGreen,
                   t.LossesAsGreen, t.Wins - t.WinsAsGreen, t.Losses - t.LossesAsGreen, t.Fives, t.Pairs,
                   games ? static_cast<double>(t.Moves) / games : 0.0);
       if (t.NoMoves + t.Caps > 0)
-        std::printf("|   | (ties: %d with no acceptable point, %d at the %d-move cap) |||||||||||\n", t.NoMoves, t.Caps,
+        std::printf("|   | (ties: %d with no acceptable point, %d at the %d-move cap) ||||||||||||\n", t.NoMoves, t.Caps,
                     MoveCap);
       std::fflush(stdout);
     }

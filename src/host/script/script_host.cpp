@@ -269,10 +269,12 @@ void SetHardware(bool mouse, bool vga) {
   S().Vga = vga;
 }
 
+// Now, on the virtual clock: a press made here begins at this moment.
 void SetPointer(int x, int y, bool left, bool right) {
-  Apply({0, Kind::Move, x, y});
-  Apply({0, left ? Kind::LeftDown : Kind::LeftUp});
-  Apply({0, right ? Kind::RightDown : Kind::RightUp});
+  const uint64_t now = S().Clock;
+  Apply({now, Kind::Move, x, y});
+  Apply({now, left ? Kind::LeftDown : Kind::LeftUp});
+  Apply({now, right ? Kind::RightDown : Kind::RightUp});
 }
 
 void SetKey(bool waiting) { S().Key = waiting; }

@@ -6,13 +6,16 @@
 # threads, peak memory, time to the first frame, and the delay from a press
 # to the frame that answers it, for an instant click and for a press of human
 # length. Beside it a window that busy-polls the mouse as a DOS wait loop
-# would (tools/busy_poll_baseline.cpp).
+# would (tools/busy_poll_baseline.cpp), and the floor on X11: a plain Xlib
+# window showing one picture and sleeping in XNextEvent
+# (tools/xlib_floor_baseline.c), against which the game's start-up, memory
+# and closing screen are set at the end.
 #
 #   bash scripts/bench_desktop.sh [[NAME=]QUORVEL ...]
 #
 # Several programs (NAME=PATH, say before=... after=...) are measured in
-# turns, each run followed by the baseline, and a table of medians ends the
-# report. Without QUORVEL the game is built in BENCH_BUILD_DIR (build/bench).
+# turns, each run followed by the two baselines, and a table of medians ends
+# the report. Without QUORVEL the game is built in BENCH_BUILD_DIR (build/bench).
 # RUNS (default 3) sets how many runs, IDLE_SECONDS (default 10) the length
 # of each waiting measurement.
 set -u
@@ -25,10 +28,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/bench_desktop.XXXXXX")
 # shellcheck source=../tests/desktop/display.sh
 source "$root/tests/desktop/display.sh"
 base_pid=
+floor_pid=
+watch_pid=
 
-# The baseline's window goes too, and the reports go to stderr.
+# The baselines' windows go too, and the reports go to stderr.
 cleanup() {
-  for pid in $game_pid $base_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  for pid in $game_pid $base_pid $floor_pid $watch_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -39,7 +44,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwininfo python3 ${CXX:-c++} pkg-config; do
+for tool in Xvfb xdotool xwininfo python3 ${CXX:-c++} ${CC:-cc} pkg-config; do
   command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
@@ -60,6 +65,51 @@ baseline=$work/busy_poll_baseline
 # shellcheck disable=SC2046
 ${CXX:-c++} -std=c++20 -O2 -o "$baseline" "$root/tools/busy_poll_baseline.cpp" \
   $(pkg-config --cflags --libs sdl2) || fail "cannot build the busy-polling baseline"
+floor=$work/xlib_floor_baseline
+# shellcheck disable=SC2046
+${CC:-cc} -std=c11 -O2 -o "$floor" "$root/tools/xlib_floor_baseline.c" \
+  $(pkg-config --cflags --libs x11 xext) || fail "cannot build the Xlib floor"
+
+# The moment a window is mapped, as the server tells it: a client listening
+# on the root window prints "ready", then "WINDOW MONO_US" at the MapNotify
+# of the first window with that name (no window manager here, so top-level
+# windows stay children of the root).
+cat >"$work/map_watch.py" <<'EOF'
+import ctypes, select, sys, time
+x = ctypes.CDLL("libX11.so.6")
+p, ul, i = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int
+x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = p, [ctypes.c_char_p]
+x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ul, [p]
+x.XSelectInput.argtypes = [p, ul, ctypes.c_long]
+x.XSync.argtypes = [p, i]
+x.XPending.argtypes = [p]
+x.XNextEvent.argtypes = [p, p]
+x.XConnectionNumber.argtypes = [p]
+x.XFetchName.argtypes = [p, ul, ctypes.POINTER(ctypes.c_char_p)]
+class Map(ctypes.Structure):  # XMapEvent
+    _fields_ = [("type", i), ("serial", ul), ("send_event", i), ("display", p),
+                ("event", ul), ("window", ul), ("override_redirect", i)]
+class Event(ctypes.Union):
+    _fields_ = [("map", Map), ("pad", ctypes.c_long * 24)]
+name, deadline = sys.argv[1].encode(), time.monotonic() + float(sys.argv[2])
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(1)
+x.XSelectInput(d, x.XDefaultRootWindow(d), 1 << 19)  # SubstructureNotifyMask
+x.XSync(d, 0)
+print("ready", flush=True)
+e = Event()
+while time.monotonic() < deadline:
+    while x.XPending(d):
+        x.XNextEvent(d, ctypes.byref(e))
+        t = time.monotonic_ns() // 1000  # before the name's round trip
+        got = ctypes.c_char_p()
+        if e.map.type == 19 and x.XFetchName(d, e.map.window, ctypes.byref(got)) and got.value == name:
+            print(e.map.window, t, flush=True)
+            sys.exit(0)
+    select.select([x.XConnectionNumber(d)], [], [], max(0, deadline - time.monotonic()))
+sys.exit(1)
+EOF
 
 start_display
 # No sound device under the benchmark; SDL's dummy driver still runs its
@@ -89,7 +139,45 @@ waiting_over() {
 status_of() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status"; }
 ms() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "-" || b == "") print "-"; else printf "%.1f", (b - a) / 1000 }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
-trace_us() { grep -m1 "^quorvel-trace $1 " "$work/game.err" | sed 's/.*mono_us=\([0-9]*\).*/\1/'; }
+trace_us() { grep -m1 "^${3:-quorvel}-trace $1 " "${2:-$work/game.err}" | sed 's/.*mono_us=\([0-9]*\).*/\1/'; }
+
+# launch_watched NAME OUT ERR PROGRAM ARGS...: the program in the background,
+# its pid in $launched, the monotonic clock just before its exec in
+# $work/start (the wrapper becomes the program, same pid); then "WINDOW
+# MAPPED_US" of its window NAME in $mapped, or fail.
+launch_watched() {
+  local name=$1 out=$2 err=$3 watch_fd line
+  shift 3
+  : >"$work/start"
+  exec {watch_fd}< <(exec python3 "$work/map_watch.py" "$name" 20)
+  watch_pid=$!
+  read -r -t 20 -u "$watch_fd" line
+  [ "$line" = ready ] || fail "cannot watch the display for $name"
+  python3 -c '
+import os, sys, time
+fd = os.open(sys.argv[1], os.O_WRONLY | os.O_TRUNC)
+t = time.monotonic_ns() // 1000
+os.write(fd, b"%d" % t)
+os.execv(sys.argv[2], sys.argv[2:])' "$work/start" "$@" >"$out" 2>"$err" {watch_fd}<&- &
+  launched=$!
+  read -r -t 20 -u "$watch_fd" mapped || mapped=
+  exec {watch_fd}<&-
+  wait "$watch_pid" 2>/dev/null
+  watch_pid=
+  [ -n "$mapped" ] && return
+  kill -9 "$launched" 2>/dev/null
+  fail "no window titled $name appeared"
+}
+
+# Waits up to 5 s for PID to end, or to be a zombie; false if it still runs.
+ends() {
+  for _ in $(seq 500); do
+    [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ] && return 0
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.01
+  done
+  return 1
+}
 
 # For the left press at picture point X Y: "PRESS FIRST-FRAME STONE-FRAME
 # COLOUR", the frames being the first present after it and the first showing
@@ -111,24 +199,18 @@ press_figures() {
   ' "$work/game.err"
 }
 
-row() { printf '%-9s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %3s %3s %6s %6s %6s %6s %6s %6s %6s\n' "$@"; }
+row() { printf '%-9s %6s %6s %6s %6s %6s %5s %5s %5s %5s %5s %3s %3s %6s %6s %6s %6s %6s %6s %6s %6s\n' "$@"; }
 header() {
-  row program cpu-q cpu-s cpu-g cpu-t cpu-c wk-q wk-s wk-g wk-t wk-c thr th+ peak 1st-fr 1st-pc \
+  row program cpu-q cpu-s cpu-g cpu-t cpu-c wk-q wk-s wk-g wk-t wk-c thr th+ peak map 1st-fr 1st-pc \
     tap-fr tap-st prs-fr prs-st
 }
 
 one_run() {
   local label=$1 quorvel=$2
-  : >"$work/game.err"
-  : >"$work/start"
-  # The wrapper notes the monotonic clock, then becomes the timed game (same pid).
-  QUORVEL_TRACE=1 python3 -c '
-import os, sys, time
-open(sys.argv[1], "w").write(str(time.monotonic_ns() // 1000))
-os.execv(sys.argv[2], sys.argv[2:])' "$work/start" "$quorvel" >/dev/null 2>"$work/game.err" &
-  game_pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^VGA-Quorvel$' 2>/dev/null | head -1)
-  [ -n "$wid" ] || fail "no window titled VGA-Quorvel appeared"
+  local launched mapped map_us
+  QUORVEL_TRACE=1 launch_watched VGA-Quorvel /dev/null "$work/game.err" "$quorvel"
+  game_pid=$launched
+  read -r wid map_us <<<"$mapped"
   scale=$(( $(sed -n 's/^ *Width: *//p' <<<"$(xwininfo -id "$wid")") / 640 ))
   [ "$scale" -ge 1 ] || fail "odd window width"
   at() { echo $(($1 * scale + 1)) $(($2 * scale + 1)); }
@@ -179,13 +261,7 @@ os.execv(sys.argv[2], sys.argv[2:])' "$work/start" "$quorvel" >/dev/null 2>"$wor
   local hwm
   hwm=$(status_of "$game_pid" VmHWM)
   xdotool key space
-  for _ in $(seq 50); do
-    [ "$(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null)" = Z ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ] &&
-    fail "quorvel still runs after a key at the closing screen"
+  ends "$game_pid" || fail "quorvel still runs after a key at the closing screen"
   wait "$game_pid"
   local code=$?
   game_pid=
@@ -204,7 +280,8 @@ os.execv(sys.argv[2], sys.argv[2:])' "$work/start" "$quorvel" >/dev/null 2>"$wor
   read -r tc tw <<<"$tn"
   read -r cc cw <<<"$c"
   row "$label" "$qc" "$sc" "$gc" "$tc" "$cc" "$qw" "$sw" "$gw" "$tw" "$cw" "$threads" "$tune_threads" \
-    "$(mib "$hwm")" "$(ms "$start" "$(trace_us first-present)")" "$(ms "$start" "$(trace_us first-picture)")" \
+    "$(mib "$hwm")" "$(ms "$start" "$map_us")" \
+    "$(ms "$start" "$(trace_us first-present)")" "$(ms "$start" "$(trace_us first-picture)")" \
     "$(ms "${tap[0]}" "${tap[1]}")" "$(ms "${tap[0]}" "${tap[2]}")" \
     "$(ms "${hold[0]}" "${hold[1]}")" "$(ms "${hold[0]}" "${hold[2]}")" | tee -a "$work/rows"
 }
@@ -223,21 +300,57 @@ baseline_run() {
   kill "$base_pid"
   wait "$base_pid" 2>/dev/null
   base_pid=
-  row busy-poll "$c" - - - - "$r" - - - - "$threads" - "$(mib "$hwm")" - - - - - - | tee -a "$work/rows"
+  row busy-poll "$c" - - - - "$r" - - - - "$threads" - "$(mib "$hwm")" - - - - - - - | tee -a "$work/rows"
+}
+
+# The floor: exec to mapped and to its first frame, which is its first
+# non-black one too, then its wait (columns q) and peak memory.
+floor_run() {
+  local launched mapped wid map_us shown=
+  launch_watched xlib-floor-baseline /dev/null "$work/floor.err" "$floor"
+  floor_pid=$launched
+  read -r wid map_us <<<"$mapped"
+  for _ in $(seq 1000); do
+    shown=$(trace_us first-present "$work/floor.err" xlib-floor) && [ -n "$shown" ] && break
+    kill -0 "$floor_pid" 2>/dev/null || fail "the Xlib floor ended before its first frame"
+    sleep 0.01
+  done
+  [ -n "$shown" ] || fail "the Xlib floor showed no frame"
+  grep -q 'first-present .* shm=1' "$work/floor.err" || echo "note: the Xlib floor has no MIT-SHM here" >&2
+  sleep 1
+  local w c r threads hwm
+  w=$(waiting_over "$floor_pid") || fail "the Xlib floor ended early"
+  read -r c r <<<"$w"
+  threads=$(status_of "$floor_pid" Threads)
+  hwm=$(status_of "$floor_pid" VmHWM)
+  # It ends at the key press; the release then finds no window, so xdotool's complaint goes.
+  xdotool key --window "$wid" q 2>/dev/null
+  ends "$floor_pid" || fail "the Xlib floor still runs after a key"
+  wait "$floor_pid"
+  local code=$?
+  floor_pid=
+  [ "$code" = 0 ] || fail "the Xlib floor exited with code $code"
+  local start
+  start=$(cat "$work/start")
+  row x11-floor "$c" - - - - "$r" - - - - "$threads" - "$(mib "$hwm")" "$(ms "$start" "$map_us")" \
+    "$(ms "$start" "$shown")" "$(ms "$start" "$shown")" - - - - | tee -a "$work/rows"
 }
 
 echo "cpu: % of one core, wk: wake-ups (voluntary context switches of all threads) a second,"
 echo "  over ${secs} s while waiting at the opening question (q), in Setup (s), at the game screen (g),"
 echo "  at the game screen after the start tune (t) and at the blinking closing screen (c);"
 echo "thr: most threads while waiting; th+: threads while the tune plays; peak: VmHWM in MiB;"
-echo "1st-fr / 1st-pc: ms from exec to the first frame / the first non-black frame;"
+echo "map / 1st-fr / 1st-pc: ms from exec to the window mapped (the server's MapNotify) /"
+echo "  the first frame / the first non-black frame;"
 echo "tap / prs: ms from the host taking an instant click / a 120 ms press on a board point"
-echo "  to the next frame (fr) and to the frame showing the stone in its colour (st)."
+echo "  to the next frame (fr) and to the frame showing the stone in its colour (st);"
+echo "busy-poll: the busy-polling window, waiting in q; x11-floor: the plain Xlib window, waiting in q."
 header
 for _ in $(seq "$runs"); do
   for i in "${!programs[@]}"; do
     one_run "${labels[$i]}" "${programs[$i]}"
     baseline_run
+    floor_run
   done
 done
 
@@ -250,6 +363,9 @@ rows = {}
 for line in open(sys.argv[1]):
     f = line.split()
     rows.setdefault(f[0], []).append(f[1:])
+cols = ("cpu-q cpu-s cpu-g cpu-t cpu-c wk-q wk-s wk-g wk-t wk-c thr th+ peak map 1st-fr 1st-pc"
+        " tap-fr tap-st prs-fr prs-st").split()
+medians = {}
 for name, runs in rows.items():
     out = []
     for col in range(len(runs[0])):
@@ -259,7 +375,28 @@ for name, runs in rows.items():
             out.append("%.*f" % (places, statistics.median(float(v) for v in vals)))
         except ValueError:
             out.append(vals[0])
-    widths = [9, 6, 6, 6, 6, 6, 5, 5, 5, 5, 5, 3, 3, 6, 6, 6, 6, 6, 6, 6]
+    medians[name] = dict(zip(cols, out))
+    widths = [9, 6, 6, 6, 6, 6, 5, 5, 5, 5, 5, 3, 3, 6, 6, 6, 6, 6, 6, 6, 6]
     cells = [name] + out
     print(" ".join(("%-*s" if i == 0 else "%*s") % (w, c) for i, (w, c) in enumerate(zip(widths, cells))))
+
+floor = medians.get("x11-floor")
+games = [n for n in medians if n not in ("busy-poll", "x11-floor")]
+if floor and games:
+    print()
+    print("each game against the floor (x11-floor, its only wait in q), medians:")
+    form = "%-9s %17s %24s %20s %19s %17s"
+    print(form % ("program", "exec to mapped", "exec to first frame", "peak memory",
+                  "CPU at c", "wake-ups at c"))
+    for name in games:
+        g = medians[name]
+        try:
+            ratio = " = %.1fx" % (float(g["1st-fr"]) / float(floor["1st-fr"]))
+        except (ValueError, ZeroDivisionError):
+            ratio = ""
+        print(form % (name, "%s / %s ms" % (g["map"], floor["map"]),
+                      "%s / %s ms%s" % (g["1st-fr"], floor["1st-fr"], ratio),
+                      "%s / %s MiB" % (g["peak"], floor["peak"]),
+                      "%s / %s %%" % (g["cpu-c"], floor["cpu-q"]),
+                      "%s / %s /s" % (g["wk-c"], floor["wk-q"])))
 EOF

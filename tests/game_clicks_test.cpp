@@ -175,7 +175,9 @@ TEST_F(GameClicks, BoardClickRoundsHalfAPitchUp) {
     EXPECT_EQ(Count(GreenStone), missed ? 0 : 1);
     EXPECT_EQ(game.LastRow, c.Row);
     EXPECT_EQ(game.LastCol, c.Col);
-    if (missed) EXPECT_TRUE(game.Player1ToMove);
+    if (missed) {
+      EXPECT_TRUE(game.Player1ToMove);
+    }
     ASSERT_NO_THROW(ClickPass(game));
     EXPECT_TRUE(game.QuitRequested) << "Quit answered the next press";
   }

@@ -31,18 +31,68 @@ void StartTestGraphics() {
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "host/png/png_file.h"
 
 std::string TestPath(const std::string& name) { return std::string(QUORVEL_TEST_TMP) + "/" + name; }
 
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The run's trace against its golden copy in the tree: the frame and the
+// tones at every wait, as the game was when the copy was recorded.
+// QUORVEL_RECORD_GOLDEN=1 records it anew.
+void CheckGolden(const std::string& name, const std::string& tracePath) {
+  const std::string golden = std::string(QUORVEL_GOLDEN_DIR) + "/scripts/" + name + ".trace";
+  const std::string trace = ReadAll(tracePath);
+  if (std::getenv("QUORVEL_RECORD_GOLDEN")) {
+    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+    std::ofstream(golden, std::ios::binary) << trace;
+    return;
+  }
+  if (!std::filesystem::exists(golden)) {
+    ADD_FAILURE() << "no golden trace for " << name << " (QUORVEL_RECORD_GOLDEN=1 records one)";
+    return;
+  }
+  const std::vector<std::string> want = Lines(ReadAll(golden)), got = Lines(trace);
+  for (size_t k = 0; k < std::max(want.size(), got.size()); ++k) {
+    const std::string w = k < want.size() ? want[k] : "(nothing)", g = k < got.size() ? got[k] : "(nothing)";
+    if (w == g) continue;
+    ADD_FAILURE() << name << ": the wait on line " << k + 1 << " of " << golden << " differs\n  golden: " << w
+                  << "\n  now:    " << g;
+    return;
+  }
+}
+
+}  // namespace
+
 int RunQuorvelScript(const std::string& name, const std::string& script, const std::string& options,
                      std::string* output) {
-  const std::string path = TestPath(name + ".script");
+  const std::string path = TestPath(name + ".script"), trace = TestPath(name + ".trace");
   std::ofstream(path) << script;
-  const std::string command = std::string(QUORVEL_SCRIPT_TOOL) + " " + options + " " + path + " 2>/dev/null";
+  std::remove(trace.c_str());
+  const std::string command =
+      std::string(QUORVEL_SCRIPT_TOOL) + " --trace " + trace + " " + options + " " + path + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return -1;
   std::string text;
@@ -51,6 +101,7 @@ int RunQuorvelScript(const std::string& name, const std::string& script, const s
   while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
   const int status = pclose(pipe);
   if (output != nullptr) *output = text;
+  CheckGolden(name, trace);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -1,4 +1,4 @@
-// quorvel-monkey [--seed N] [--events N] [--runs N]
+// quorvel-monkey [--seed N] [--events N] [--runs N] [--trace DIR]
 //
 // Random input against the whole game on the scripted host. Each run (one
 // forked process, as the game keeps its state in statics) plays a script of
@@ -20,6 +20,9 @@
 // stay in range, and the virtual clock moves on. A watchdog ends a run that
 // stops polling or whose clock stands still. ASan's leak check covers the
 // saved screen images.
+//
+// --trace DIR writes each run's golden trace (script_host.h: the frame and
+// the tones at every wait) to DIR/seed-N.trace.
 //
 // Prints one line per run: seed, events, and the games that reached a five,
 // five pairs, a tie, and a Quit. Exit code 0, or 1 naming the failing seed.
@@ -383,6 +386,8 @@ void Watchdog() {
 void AtEveryWait();
 void AtHumanStone();
 
+std::string TraceDir;
+
 int OneRun(uint64_t seed, long events) {
   RunSeed = seed;
   Generator gen(seed);
@@ -393,6 +398,7 @@ int OneRun(uint64_t seed, long events) {
   ClickWaitCheck = AtClickWait;
   HumanStoneCheck = AtHumanStone;
   script::SetObserver(AtEveryWait);
+  script::TraceWaits(!TraceDir.empty());
   std::thread(Watchdog).detach();
   bool quit = false;
   try {
@@ -402,6 +408,9 @@ int OneRun(uint64_t seed, long events) {
   }
   if (quit && !(Game && Game->QuitRequested)) Fail("the game returned without a Quit");
   if (quit) ++Run.Quit;
+  std::string error;
+  if (!TraceDir.empty() && !script::WriteWaitTrace(TraceDir + "/seed-" + std::to_string(seed) + ".trace", error))
+    Fail("trace not written: %s", error.c_str());
   // The events that started before the run ended.
   const uint64_t end = script::Clock();
   uint64_t t = seed % 100000;
@@ -489,12 +498,16 @@ void AtHumanStone() {
 int main(int argc, char** argv) {
   long seed = 1, events = 5000, runs = 1;
   for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--trace") && i + 1 < argc) {
+      TraceDir = argv[++i];
+      continue;
+    }
     long* target = !std::strcmp(argv[i], "--seed")     ? &seed
                    : !std::strcmp(argv[i], "--events") ? &events
                    : !std::strcmp(argv[i], "--runs")   ? &runs
                                                        : nullptr;
     if (!target || i + 1 == argc || !Number(argv[i + 1], *target)) {
-      std::fprintf(stderr, "usage: quorvel-monkey [--seed N] [--events N] [--runs N]\n");
+      std::fprintf(stderr, "usage: quorvel-monkey [--seed N] [--events N] [--runs N] [--trace DIR]\n");
       return 2;
     }
     ++i;

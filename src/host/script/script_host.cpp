@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "host/common/picture_scale.h"
@@ -186,6 +187,66 @@ void CloseTone(State& s) {
 
 void SetObserver(void (*observer)()) { Observer = observer; }
 
+namespace {
+
+bool Tracing = false;
+std::string& Trace = *new std::string;  // leaked: written by exit handlers
+size_t TonesTraced = 0;
+
+// A word at a time, FNV's way: the same on every machine, and each step is
+// one to one, so one changed pixel always changes the hash.
+uint64_t Hash(uint64_t h, uint64_t value) { return (h ^ value) * 0x100000001B3ull; }
+constexpr uint64_t HashStart = 0xCBF29CE484222325ull;
+
+}  // namespace
+
+void TraceWait() {
+  if (!Tracing) return;
+  State& s = S();
+  // What the picture is made of: the graphics frame and the colours it is
+  // shown in, or the text screen as its blink shows it now.
+  const host::VideoMemory& v = host::Video();
+  uint64_t frame = Hash(HashStart, v.GraphicsMode);
+  if (v.GraphicsMode) {
+    uint64_t word;
+    for (size_t i = 0; i < sizeof v.Pixel; i += sizeof word) {
+      std::memcpy(&word, &v.Pixel[0][0] + i, sizeof word);
+      frame = Hash(frame, word);
+    }
+    for (uint8_t c : v.ShownAs) frame = Hash(frame, c);
+  } else {
+    std::vector<uint32_t> rgb(host::ScreenWidth * host::ScreenHeight);
+    host::RenderPicture(rgb.data(), static_cast<unsigned>(s.Clock));
+    for (size_t i = 0; i < rgb.size(); i += 2) frame = Hash(frame, uint64_t{rgb[i]} << 32 | rgb[i + 1]);
+  }
+  uint64_t tones = HashStart;
+  size_t count = 0;
+  int sounding = 0;
+  {
+    std::lock_guard<std::mutex> lock(s.ToneLock);
+    for (; TonesTraced < s.Done.size(); ++TonesTraced, ++count) {
+      const Tone& t = s.Done[TonesTraced];
+      tones = Hash(Hash(Hash(tones, t.Start), static_cast<uint64_t>(t.Hz)), t.Duration);
+    }
+    if (s.Sounding) sounding = s.Current.Hz;
+  }
+  char line[96];
+  std::snprintf(line, sizeof line, "%llu %016llx %zu %016llx %d\n", static_cast<unsigned long long>(s.Clock),
+                static_cast<unsigned long long>(frame), count, static_cast<unsigned long long>(tones), sounding);
+  Trace += line;
+}
+
+void TraceWaits(bool on) { Tracing = on; }
+std::string WaitTrace() { return Trace; }
+
+bool WriteWaitTrace(const std::string& path, std::string& error) {
+  Busy busy;
+  const std::string text = Trace;
+  return png::ReplaceFile(
+      path, [&](std::FILE* f, std::string&) { return std::fwrite(text.data(), 1, text.size(), f) == text.size(); },
+      error);
+}
+
 void Reset(uint64_t clock) {
   PositionJustRead = false;
   State& s = S();
@@ -198,6 +259,8 @@ void Reset(uint64_t clock) {
   s.End = clock;
   s.Mode = Ending::Never;
   s.Failed = 0;
+  Trace.clear();
+  TonesTraced = 0;
   s.Mouse = s.Vga = true;
   s.X = s.Y = 0;
   s.Left = s.Right = s.Key = false;
@@ -378,8 +441,10 @@ void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
 
 void ShowPointer(bool shown) { S().Shown = shown; }
 
-// The virtual clock never rests.
-void SetWaiting(bool) {}
+// The virtual clock never rests; a wait is where the golden trace looks.
+void SetWaiting(bool waiting) {
+  if (waiting) script::TraceWait();
+}
 
 bool KeyWaiting() {
   script::Poll();

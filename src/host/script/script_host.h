@@ -106,6 +106,15 @@ std::vector<Tone> Tones();
 // writes. False with the reason when it cannot.
 bool WriteTones(const std::string& path, std::string& error);
 
+// The golden trace: while on, every wait of the game for the player (each
+// time it says it is waiting) adds a line: the clock, a hash of the
+// picture as shown then, and the tones that ended since the last line (how
+// many and a hash of them), with the one still sounding. Reset clears it.
+void TraceWaits(bool on);
+std::string WaitTrace();
+// Written as png::ReplaceFile writes.
+bool WriteWaitTrace(const std::string& path, std::string& error);
+
 // The picture now (ScreenWidth * ScreenHeight pixels, 0xRRGGBB) and as a
 // PNG file (as png::WriteRgb writes: a failed shot leaves the file alone).
 std::vector<uint32_t> Picture();

@@ -1,23 +1,25 @@
-// quorvel-script [--seed N] [--tones FILE] [--no-mouse] [--no-vga] [--window WxH] SCRIPT
+// quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--no-mouse] [--no-vga] [--window WxH] SCRIPT
 //
 // Runs the game headless on the virtual clock of script_host.h, fed by the
 // commands of SCRIPT. The game's standard output passes through.
 //   --seed N      the clock starts at N instead of 0 (other computer moves)
 //   --tones FILE  one line per tone: start ms, Hz, duration ms
+//   --trace FILE  the golden trace: one line per wait for the player (the
+//                 clock, a hash of the picture, the tones since the last)
 //   --no-mouse    no mouse driver; pointer reads are (0, 0), no buttons
 //   --no-vga      no VGA adapter
 //   --window WxH  shots as a desktop window or page of that size shows the
 //                 picture: scaled by the hosts' rule, black bars around;
 //                 W and H are 1 .. 16384
-// Shots and the tones file are written as png::ReplaceFile writes: whole or
+// Shots, the tones and the trace file are written as png::ReplaceFile writes: whole or
 // not at all, through a symbolic link to the file it leads to, never to a
 // device or a directory.
 // Exit code: the game's own (0 after the closing screen, 1 after a failed
 // start); 0 when the script runs out while the game still runs; 2 for a bad
 // command line or script, a directory as SCRIPT or a tones file that cannot
 // be written there (nothing run); 3 when the game stops polling for 10 s of
-// real time (writing a file counts as activity); 4 when a shot or the tones
-// file could not be written.
+// real time (writing a file counts as activity); 4 when a shot, the tones
+// or the trace file could not be written.
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -40,15 +42,23 @@ constexpr auto HangTime = std::chrono::seconds(10);
 
 // Leaked, so that exit handlers and the watchdog never see it destroyed.
 std::string& TonePath = *new std::string;
+std::string& TracePath = *new std::string;
 std::atomic<bool> TonesWritten{false};
 
-// False when the file could not be written (and says so).
+// False when a file could not be written (and says so).
 bool WriteTonesOnce() {
-  if (TonePath.empty() || TonesWritten.exchange(true)) return true;
+  if (TonesWritten.exchange(true)) return true;
+  bool written = true;
   std::string error;
-  if (script::WriteTones(TonePath, error)) return true;
-  std::fprintf(stderr, "quorvel-script: tones not written: %s\n", error.c_str());
-  return false;
+  if (!TonePath.empty() && !script::WriteTones(TonePath, error)) {
+    std::fprintf(stderr, "quorvel-script: tones not written: %s\n", error.c_str());
+    written = false;
+  }
+  if (!TracePath.empty() && !script::WriteWaitTrace(TracePath, error)) {
+    std::fprintf(stderr, "quorvel-script: trace not written: %s\n", error.c_str());
+    written = false;
+  }
+  return written;
 }
 
 // Every way out but a hang comes here: main returning, the script running
@@ -94,7 +104,7 @@ bool WindowSide(const char* begin, const char* end, int& side) {
 
 int Usage(const std::string& why) {
   std::fprintf(stderr,
-               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--no-mouse] [--no-vga] [--window WxH] "
+               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--no-mouse] [--no-vga] [--window WxH] "
                "SCRIPT\n",
                why.c_str());
   return 2;
@@ -108,11 +118,11 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--seed" || arg == "--tones") {
+    if (arg == "--seed" || arg == "--tones" || arg == "--trace") {
       if (i + 1 == argc) return Usage(arg + " needs a value");
       const std::string value = argv[++i];
-      if (arg == "--tones") {
-        TonePath = value;
+      if (arg == "--tones" || arg == "--trace") {
+        (arg == "--tones" ? TonePath : TracePath) = value;
         continue;
       }
       auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -166,11 +176,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvel-script: cannot write the tones file: %s\n", error.c_str());
     return 2;
   }
+  if (!TracePath.empty() && !png::CanReplace(TracePath, error)) {
+    std::fprintf(stderr, "quorvel-script: cannot write the trace file: %s\n", error.c_str());
+    return 2;
+  }
 
   script::Reset(seed);
   script::SetHardware(mouse, vga);
   script::Load(commands);
   script::SetEnding(script::Ending::Exit);
+  script::TraceWaits(!TracePath.empty());
   std::atexit(WriteTonesAtExit);
   std::thread(Watchdog).detach();
 

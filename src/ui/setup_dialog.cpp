@@ -1,5 +1,7 @@
 #include "ui/setup_dialog.h"
 
+#include <cstdio>
+
 #include "game/board.h"
 #include "host/host.h"
 #include "host/random.h"
@@ -56,8 +58,9 @@ void ValueBox(int x, int y, const std::string& text, int labelColour, int shadow
 void ShowBoardSize() {
   if (BoardSize < MinBoardSize || BoardSize > MaxBoardSize) return;
   // The number right-aligned in four places after the minus.
-  const std::string number = std::to_string(BoardSize);
-  ValueBox(LeftBoxX, Row1, "-" + std::string(4 - number.size(), ' ') + number + "  +", 0, 0);
+  char text[16];
+  std::snprintf(text, sizeof text, "-%4d  +", static_cast<int>(BoardSize));
+  ValueBox(LeftBoxX, Row1, text, 0, 0);
 }
 
 void ShowHandicap(int handicap) {

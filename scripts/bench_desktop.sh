@@ -286,17 +286,23 @@ one_run() {
     "$(ms "${hold[0]}" "${hold[1]}")" "$(ms "${hold[0]}" "${hold[2]}")" | tee -a "$work/rows"
 }
 
+# A settled baseline's CPU and wake-ups while it waits, its threads and its
+# peak memory, on one line; fails when it ends meanwhile.
+idle_figures() {
+  sleep 1
+  local w
+  w=$(waiting_over "$1") || return 1
+  echo "$w $(status_of "$1" Threads) $(status_of "$1" VmHWM)"
+}
+
 baseline_run() {
   "$baseline" &
   base_pid=$!
   timeout 20 xdotool search --sync --onlyvisible --name '^busy-poll-baseline$' >/dev/null 2>&1 ||
     fail "the baseline window did not appear"
-  sleep 1
-  local w c r threads hwm
-  w=$(waiting_over "$base_pid") || fail "the baseline ended early"
-  read -r c r <<<"$w"
-  threads=$(status_of "$base_pid" Threads)
-  hwm=$(status_of "$base_pid" VmHWM)
+  local figures c r threads hwm
+  figures=$(idle_figures "$base_pid") || fail "the baseline ended early"
+  read -r c r threads hwm <<<"$figures"
   kill "$base_pid"
   wait "$base_pid" 2>/dev/null
   base_pid=
@@ -317,12 +323,9 @@ floor_run() {
   done
   [ -n "$shown" ] || fail "the Xlib floor showed no frame"
   grep -q 'first-present .* shm=1' "$work/floor.err" || echo "note: the Xlib floor has no MIT-SHM here" >&2
-  sleep 1
-  local w c r threads hwm
-  w=$(waiting_over "$floor_pid") || fail "the Xlib floor ended early"
-  read -r c r <<<"$w"
-  threads=$(status_of "$floor_pid" Threads)
-  hwm=$(status_of "$floor_pid" VmHWM)
+  local figures c r threads hwm
+  figures=$(idle_figures "$floor_pid") || fail "the Xlib floor ended early"
+  read -r c r threads hwm <<<"$figures"
   # It ends at the key press; the release then finds no window, so xdotool's complaint goes.
   xdotool key --window "$wid" q 2>/dev/null
   ends "$floor_pid" || fail "the Xlib floor still runs after a key"

@@ -2,9 +2,10 @@
 # a window on it, and a player's hand on the mouse. The caller sets `work`
 # (a scratch directory) and `quorvel` first.
 #
-#   start_display          Xvfb at 1280 x 1024, DISPLAY exported
+#   start_display [WxH]    Xvfb at 1280 x 1024 (or W x H), DISPLAY exported
 #   start_window_manager   openbox on it, as a desktop has one (fullscreen
 #                          is the window manager's to give)
+#   stop_display           the game, openbox and Xvfb ended, for the next
 #   start_game [ENV...]    the game, its window id in $wid, scale 2
 #   shot                   a screenshot of the window into $work/shot.png
 #   colour_at X Y          the colour at a picture point of the last shot
@@ -24,9 +25,7 @@ game_pid=
 scale=2
 
 cleanup() {
-  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
-  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -49,7 +48,7 @@ start_display() {
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
   # Xvfb picks a free number and writes it once ready.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     grep -q '^[0-9]' "$work/display" 2>/dev/null && break
@@ -60,6 +59,13 @@ start_display() {
   DISPLAY=:$(head -1 "$work/display")
   export DISPLAY
   export SDL_VIDEODRIVER=x11
+}
+
+stop_display() {
+  if [ -n "$game_pid" ]; then kill -9 "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
+  if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  game_pid= wm_pid= xvfb_pid=
 }
 
 start_window_manager() {

@@ -35,6 +35,14 @@ expected_at() {
     { cat "$work/script.out"; fail "quorvel-script could not draw the game screen at $1x$2"; }
 }
 expected_at 640 480
+# The closing screen after Quit and Yes, in both blink phases (267 ms apart),
+# into $work/blink_a.png and $work/blink_b.png.
+printf '%s\n' "wait 1300" "click 420 390" "wait 500" "click 320 450" "wait 1000" "click 520 155" "wait 500" \
+  "click 140 270" "wait 1000" "shot $work/blink_a.png" "wait 267" "shot $work/blink_b.png" >"$work/closing_screen.txt"
+closing_at() {
+  "$script_tool" --window "$1x$2" "$work/closing_screen.txt" >"$work/script.out" 2>&1 ||
+    { cat "$work/script.out"; fail "quorvel-script could not draw the closing screen at $1x$2"; }
+}
 
 if [ -z "$closer" ]; then
   closer=$work/x11_close_window
@@ -46,12 +54,13 @@ start_display
 start_window_manager
 start_game QUORVEL_TRACE=1
 
-# 640 x 480 doubled is the largest whole scale on a 1280 x 1024 screen.
-info=$(xwininfo -id "$wid")
-width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-echo "window $wid: ${width}x${height}"
-if [ "$width" != 1280 ] || [ "$height" != 960 ]; then fail "window is ${width}x${height}, expected 1280x960"; fi
+# With openbox's frame the window opens just below scale 2 here
+# (first_size_test.sh); the checks below are made at scale 2.
+window_size() { xwininfo -id "$wid" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'; }
+xdotool windowsize "$wid" 1280 960
+for _ in $(seq 50); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
+[ "$(window_size)" = "1280 960" ] || fail "window is $(window_size), not 1280 960 after a resize"
+echo "window $wid: 1280x960"
 
 blue='#0000AA' red='#AA0000' grey='#AAAAAA'
 # point  colour  what
@@ -108,7 +117,6 @@ same_as_script() {
   done
   fail "window ${w}x${h}: ${differ:-?} pixels differ from the scripted host's picture"
 }
-window_size() { xwininfo -id "$wid" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'; }
 same_as_script 1280 960
 for size in "640 480" "1366 657" "1000 700" "320 240" "1280 960"; do
   read -r w h <<<"$size"
@@ -274,6 +282,27 @@ shot
 whites=$(convert "$work/shot.png" -format %c histogram:info:- | grep -i 'FFFFFF' | grep -o '^ *[0-9]*' | tr -d ' ')
 [ "$(colour_at 18 240)" = "#000000" ] && [ "${whites:-0}" -gt 1000 ] || fail "Quit and Yes did not bring the closing screen"
 echo "F11 and Alt+Enter never reached the game"
+
+# The blinking goes on pixel for pixel as the scripted host shows it, in
+# both phases: screenshots until each phase has been seen whole (a shot
+# between the two blinking rows' updates matches neither and is retried).
+blinks_as_script() {
+  local w=$1 h=$2 seen_a=false seen_b=false
+  closing_at "$w" "$h"
+  for _ in $(seq 60); do
+    if import -window "$wid" "$work/shot.png" 2>/dev/null; then
+      [ "$(compare -metric AE "$work/shot.png" "$work/blink_a.png" null: 2>&1)" = 0 ] && seen_a=true
+      [ "$(compare -metric AE "$work/shot.png" "$work/blink_b.png" null: 2>&1)" = 0 ] && seen_b=true
+      if $seen_a && $seen_b; then echo "window ${w}x$h: the closing screen blinks as the scripted host's"; return 0; fi
+    fi
+    sleep 0.1
+  done
+  fail "window ${w}x$h: blink phases seen as the scripted host's: $seen_a, $seen_b"
+}
+blinks_as_script 1280 960
+xdotool windowsize "$wid" 1000 700
+wait_for_frame
+blinks_as_script 1000 700
 
 # The picture goes out through plain memory: no GL library or DRI driver
 # is loaded. (Debian's SDL links libdrm and libgbm itself; they load no

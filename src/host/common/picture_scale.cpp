@@ -188,32 +188,40 @@ void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& ou
     ScaleSharp(rgb, fit, out, dest, pitch);
 }
 
-std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b) {
-  constexpr int JoinGap = 4;  // rows: closer bands are sent as one
-  std::vector<PixelRect> areas;
-  int top = -1, bottom = -1, left = 0, right = 0;
-  const auto close = [&] {
-    if (top >= 0) areas.push_back({left, top, right - left + 1, bottom - top + 1});
-    top = -1;
-  };
-  for (int y = 0; y < ScreenHeight; ++y) {
-    const uint32_t* ra = a + y * ScreenWidth;
-    const uint32_t* rb = b + y * ScreenWidth;
-    if (std::memcmp(ra, rb, sizeof(uint32_t) * ScreenWidth) == 0) continue;
-    int x0 = 0, x1 = ScreenWidth - 1;
-    while (ra[x0] == rb[x0]) ++x0;
-    while (ra[x1] == rb[x1]) --x1;
-    if (top >= 0 && y - bottom > JoinGap) close();
-    if (top < 0) {
-      top = y;
-      left = x0;
-      right = x1;
-    }
-    bottom = y;
-    left = std::min(left, x0);
-    right = std::max(right, x1);
+namespace {
+constexpr int JoinGap = 4;  // rows: closer bands are sent as one
+}  // namespace
+
+bool RowDiffers(const uint32_t* a, const uint32_t* b, int& x0, int& x1) {
+  if (std::memcmp(a, b, sizeof(uint32_t) * ScreenWidth) == 0) return false;
+  x0 = 0;
+  x1 = ScreenWidth - 1;
+  while (a[x0] == b[x0]) ++x0;
+  while (a[x1] == b[x1]) --x1;
+  return true;
+}
+
+void ChangedRows::Close() {
+  if (top_ >= 0) areas_.push_back({left_, top_, right_ - left_ + 1, bottom_ - top_ + 1});
+  top_ = -1;
+}
+
+void ChangedRows::Add(int y, int x0, int x1) {
+  if (top_ >= 0 && y - bottom_ > JoinGap) Close();
+  if (top_ < 0) {
+    top_ = y;
+    left_ = x0;
+    right_ = x1;
   }
-  close();
+  bottom_ = y;
+  left_ = std::min(left_, x0);
+  right_ = std::max(right_, x1);
+}
+
+std::vector<PixelRect> ChangedRows::Areas() {
+  Close();
+  std::vector<PixelRect> areas;
+  areas.swap(areas_);
   if (static_cast<int>(areas.size()) > MaxChangedAreas) {  // scattered: one box round them all
     PixelRect all = areas.front();
     for (const PixelRect& r : areas) {
@@ -225,6 +233,14 @@ std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b) {
     areas.assign(1, all);
   }
   return areas;
+}
+
+std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b) {
+  ChangedRows rows;
+  int x0 = 0, x1 = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    if (RowDiffers(a + y * ScreenWidth, b + y * ScreenWidth, x0, x1)) rows.Add(y, x0, x1);
+  return rows.Areas();
 }
 
 }  // namespace host

@@ -45,4 +45,22 @@ void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& ou
 constexpr int MaxChangedAreas = 8;
 std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b);
 
+// The same areas gathered a row at a time, top to bottom, for a host that
+// compares a picture piece by piece.
+class ChangedRows {
+ public:
+  // Picture row y differs between columns x0 and x1 (inclusive).
+  void Add(int y, int x0, int x1);
+  std::vector<PixelRect> Areas();
+
+ private:
+  void Close();
+  std::vector<PixelRect> areas_;
+  int top_ = -1, bottom_ = -1, left_ = 0, right_ = 0;
+};
+
+// Whether rows a and b (ScreenWidth pixels each) differ, and if so between
+// which columns.
+bool RowDiffers(const uint32_t* a, const uint32_t* b, int& x0, int& x1);
+
 }  // namespace host

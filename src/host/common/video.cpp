@@ -1,3 +1,7 @@
+#include "host/common/video.h"
+
+#include <algorithm>
+
 #include "host/host.h"
 
 namespace host {
@@ -26,35 +30,51 @@ constexpr unsigned BlinkHalfMs = 267;
 
 namespace {
 
-void RenderText(uint32_t* rgb, unsigned blinkPhaseMs) {
-  const VideoMemory& v = Video();
-  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) rgb[i] = VgaPalette[0];
+// Columns x0 .. x1 - 1 of picture row y of the text screen; hidden
+// blinking cells and the bars are black.
+void RenderTextRow(uint32_t* out, unsigned blinkPhaseMs, int y, int x0, int x1) {
+  for (int x = x0; x < x1; ++x) out[x] = VgaPalette[0];
+  if (y < TextTop || y >= TextTop + TextRows * GlyphHeight) return;
+  const int row = (y - TextTop) / GlyphHeight, gy = (y - TextTop) % GlyphHeight;
   const bool blinkShown = (blinkPhaseMs / BlinkHalfMs) % 2 == 0;
-  for (int row = 0; row < TextRows; ++row)
-    for (int col = 0; col < TextColumns; ++col) {
-      const TextCell& cell = v.Text[row][col];
-      if (cell.Blink && !blinkShown) continue;
-      const uint32_t ink = VgaPalette[cell.Colour & 15];
-      for (int gy = 0; gy < GlyphHeight; ++gy) {
-        const unsigned bits = ConsoleFont[cell.Char][gy];
-        uint32_t* out = rgb + (TextTop + row * GlyphHeight + gy) * ScreenWidth + col * GlyphWidth;
-        for (int gx = 0; gx < GlyphWidth; ++gx)
-          if (bits & (0x80u >> gx)) out[gx] = ink;
-      }
-    }
+  for (int col = x0 / GlyphWidth; col * GlyphWidth < x1; ++col) {
+    const TextCell& cell = Video().Text[row][col];
+    if (cell.Blink && !blinkShown) continue;
+    const uint32_t ink = VgaPalette[cell.Colour & 15];
+    const unsigned bits = ConsoleFont[cell.Char][gy];
+    const int left = col * GlyphWidth;
+    for (int x = std::max(left, x0); x < std::min(left + GlyphWidth, x1); ++x)
+      if (bits & (0x80u >> (x - left))) out[x] = ink;
+  }
 }
 
 }  // namespace
 
-void RenderPicture(uint32_t* rgb, unsigned blinkPhaseMs) {
+void RenderPictureRows(uint32_t* rows, unsigned blinkPhaseMs, int y0, int count, int x0, int width) {
   const VideoMemory& v = Video();
-  if (v.GraphicsMode) {
-    for (int y = 0; y < ScreenHeight; ++y)
-      for (int x = 0; x < ScreenWidth; ++x)
-        rgb[y * ScreenWidth + x] = VgaPalette[v.ShownAs[v.Pixel[y][x] & 15] & 15];
-    return;
+  const int x1 = x0 + width;
+  for (int y = y0; y < y0 + count; ++y, rows += ScreenWidth) {
+    if (!v.GraphicsMode) {
+      RenderTextRow(rows, blinkPhaseMs, y, x0, x1);
+      continue;
+    }
+    for (int x = x0; x < x1; ++x) rows[x] = VgaPalette[v.ShownAs[v.Pixel[y][x] & 15] & 15];
   }
-  RenderText(rgb, blinkPhaseMs);
+}
+
+void RenderPicture(uint32_t* rgb, unsigned blinkPhaseMs) { RenderPictureRows(rgb, blinkPhaseMs, 0, ScreenHeight); }
+
+PixelRect BlinkingArea(int row) {
+  const VideoMemory& v = Video();
+  if (v.GraphicsMode || row < 0 || row >= TextRows) return {};
+  int first = TextColumns, last = -1;
+  for (int col = 0; col < TextColumns; ++col)
+    if (v.Text[row][col].Blink) {
+      first = std::min(first, col);
+      last = col;
+    }
+  if (last < 0) return {};
+  return {first * GlyphWidth, TextTop + row * GlyphHeight, (last - first + 1) * GlyphWidth, GlyphHeight};
 }
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
+#include "host/common/video.h"
 #include "host/desktop/display_loss.h"
 #include "host/host.h"
 
@@ -57,13 +59,27 @@ struct Geometry {
   PixelRect Fit;
 };
 
+// The frame the window manager puts round the window.
+struct Frame {
+  int Top = 0, Left = 0, Bottom = 0, Right = 0;
+};
+
+// A new picture is made a band of rows at a time and compared with the one
+// on the screen, so only one whole copy is kept.
+constexpr int BandRows = 16;
+
 // The picture goes out through the window's own surface, scaled here: no
 // renderer, so no GL driver is loaded.
 struct Window {
   SDL_Window* window = nullptr;
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);   // on the screen
-  std::vector<uint32_t> next = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // being made
+  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // on the screen
+  std::vector<uint32_t> band = std::vector<uint32_t>(ScreenWidth * BandRows);     // being made
   std::vector<uint32_t> staging;  // for a surface whose pixels are not 0xRRGGBB
+  // The desktop's usable area, and the size the window opened at. Until the
+  // window manager tells its frame, none is assumed.
+  SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
+  int openW = 0, openH = 0;
+  bool framePending = false;
   int outW = 0, outH = 0;         // the surface as last drawn
   PixelRect fit;                  // where the picture lies on it
   // As the last frame presented showed it. A press or a motion was made on
@@ -279,10 +295,22 @@ uint32_t EventMillis(Uint32 timestamp) {
   return now - static_cast<uint32_t>(std::clamp<int64_t>(age, 0, now));
 }
 
-// Scales picture area `area` onto the surface; everything, black bars
-// included, when `all`.
+// The black bars round the picture. The picture covers the rest, so a
+// window of its size (the usual one) writes each pixel once.
+void FillBars(SDL_Surface* surface) {
+  const PixelRect& f = win.fit;
+  const SDL_Rect bars[4] = {{0, 0, surface->w, f.Y},
+                            {0, f.Y + f.H, surface->w, surface->h - f.Y - f.H},
+                            {0, f.Y, f.X, f.H},
+                            {f.X + f.W, f.Y, surface->w - f.X - f.W, f.H}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
+// Scales picture area `area` onto the surface; the black bars too when
+// `all`.
 void DrawOnSurface(SDL_Surface* surface, const PixelRect& area, bool all) {
-  if (all) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (all) FillBars(surface);
   const PixelRect out = OutputArea(win.fit, area);
   if (out.Empty()) return;
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
@@ -300,11 +328,44 @@ void DrawOnSurface(SDL_Surface* surface, const PixelRect& area, bool all) {
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
+// Brings the picture on the screen up to date, a band at a time, and tells
+// where it changed.
+std::vector<PixelRect> Refresh(uint32_t now) {
+  ChangedRows changes;
+  int x0 = 0, x1 = 0;
+  for (int y = 0; y < ScreenHeight; y += BandRows) {
+    const int rows = std::min(BandRows, ScreenHeight - y);
+    RenderPictureRows(win.band.data(), now, y, rows);
+    for (int r = 0; r < rows; ++r) {
+      uint32_t* shown = win.rgb.data() + (y + r) * ScreenWidth;
+      const uint32_t* made = win.band.data() + r * ScreenWidth;
+      if (!RowDiffers(shown, made, x0, x1)) continue;
+      changes.Add(y + r, x0, x1);
+      std::memcpy(shown, made, sizeof(uint32_t) * ScreenWidth);
+    }
+  }
+  return changes.Areas();
+}
+
+// A step of the text screen's blinking alone: only the blinking cells'
+// rows are drawn again, and only their cells go out.
+std::vector<PixelRect> RefreshBlinking(uint32_t now) {
+  std::vector<PixelRect> areas;
+  for (int row = 0; row < TextRows; ++row) {
+    const PixelRect area = BlinkingArea(row);
+    if (area.Empty()) continue;
+    RenderPictureRows(win.rgb.data() + area.Y * ScreenWidth, now, area.Y, area.H, area.X, area.W);
+    areas.push_back(area);
+  }
+  return areas;
+}
+
 // Shows the picture: only the parts that changed since the last frame, or
 // all of it after an expose or a resize.
 void Present() {
   const VideoMemory& v = Video();
   const uint32_t now = Millis();
+  const bool blinkOnly = !v.GraphicsMode && v.Version == win.shownVersion && !win.dirty;
   win.shownVersion = v.Version;
   win.shownBlinkStep = now / BlinkStepMs;
   SDL_Surface* surface = SDL_GetWindowSurface(win.window);
@@ -314,26 +375,23 @@ void Present() {
   }
   int winW = 0, winH = 0;  // the size the surface was made for
   SDL_GetWindowSize(win.window, &winW, &winH);
-  RenderPicture(win.next.data(), now);
   const bool all = win.dirty || surface->w != win.outW || surface->h != win.outH;
-  const std::vector<PixelRect> areas =
-      all ? std::vector<PixelRect>{{0, 0, ScreenWidth, ScreenHeight}} : ChangedAreas(win.rgb.data(), win.next.data());
-  win.rgb.swap(win.next);
+  std::vector<PixelRect> areas = blinkOnly && !all ? RefreshBlinking(now) : Refresh(now);
+  if (all) areas.assign(1, PixelRect{0, 0, ScreenWidth, ScreenHeight});
   if (areas.empty()) return;
   if (all) {
     win.outW = surface->w;
     win.outH = surface->h;
     win.fit = FitPicture(surface->w, surface->h);
   }
-  SDL_Rect rects[MaxChangedAreas];
-  int count = 0;
-  if (all) rects[count++] = SDL_Rect{0, 0, surface->w, surface->h};
+  std::vector<SDL_Rect> rects;
+  if (all) rects.push_back(SDL_Rect{0, 0, surface->w, surface->h});
   for (const PixelRect& area : areas) {
     DrawOnSurface(surface, area, all);
     const PixelRect out = OutputArea(win.fit, area);
-    if (!all && !out.Empty()) rects[count++] = SDL_Rect{out.X, out.Y, out.W, out.H};
+    if (!all && !out.Empty()) rects.push_back(SDL_Rect{out.X, out.Y, out.W, out.H});
   }
-  win.dirty = SDL_UpdateWindowSurfaceRects(win.window, rects, count) != 0;
+  win.dirty = SDL_UpdateWindowSurfaceRects(win.window, rects.data(), static_cast<int>(rects.size())) != 0;
   if (win.dirty) return;
   if (all) {
     if (tracing && (winW != win.shown.WinW || winH != win.shown.WinH))
@@ -422,11 +480,51 @@ void Handle(const SDL_Event& e) {
   }
 }
 
+// The window's place and size for a frame f: the picture as the rule puts
+// it in the usable area less the frame, whole and sharp, with the frame
+// centred there.
+SDL_Rect Opening(const Frame& f) {
+  const SDL_Rect& u = win.usable;
+  const int frameW = f.Left + f.Right, frameH = f.Top + f.Bottom;
+  const PixelRect fit = FitPicture(u.w - frameW, u.h - frameH);
+  return {u.x + (u.w - fit.W - frameW) / 2 + f.Left, u.y + (u.h - fit.H - frameH) / 2 + f.Top, fit.W, fit.H};
+}
+
+// Once the window manager has told its frame (it does as it maps the
+// window), the window is sized and placed for it; later only if its size
+// is still the one it opened at.
+void FitFrame(bool atOpening) {
+  Frame f;
+  if (SDL_GetWindowBordersSize(win.window, &f.Top, &f.Left, &f.Bottom, &f.Right) != 0) {
+    win.framePending = false;  // this video driver tells no frame
+    return;
+  }
+  if (f.Top == 0 && f.Left == 0 && f.Bottom == 0 && f.Right == 0) return;
+  win.framePending = false;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(win.window, &w, &h);
+  if (SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN) return;
+  if (!atOpening && (w != win.openW || h != win.openH)) return;
+  const SDL_Rect r = Opening(f);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(win.window, &x, &y);
+  const SDL_Rect framed{x - f.Left, y - f.Top, r.w + f.Left + f.Right, r.h + f.Top + f.Bottom};
+  const SDL_Rect& u = win.usable;
+  const bool whole = framed.x >= u.x && framed.y >= u.y && framed.x + framed.w <= u.x + u.w &&
+                     framed.y + framed.h <= u.y + u.h;
+  if (r.w == w && r.h == h && whole) return;  // each change waits for the window manager
+  if (r.w != w || r.h != h) SDL_SetWindowSize(win.window, r.w, r.h);
+  SDL_SetWindowPosition(win.window, r.x, r.y);
+  win.openW = r.w;
+  win.openH = r.h;
+}
+
 void Drain() {
   // Also before the window: a Ctrl-C turned into a quit event by SDL must not sit unread.
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
+  if (win.window && win.framePending) FitFrame(false);
 }
 
 // Sleeps up to us microseconds, waking early when an event arrives; to
@@ -502,21 +600,30 @@ void PollDevices(Poll kind) {
   lastPollEndUs = MicrosNow();
 }
 
-// Opens the window at the largest whole scale that fits the screen, with a
-// surface to draw on; false with SDL's reason. `noSurface` tells that the
-// window came but its surface did not.
+// Opens the window at the largest size the scaling rule gives within the
+// desktop's usable area, frame included, with a surface to draw on; false
+// with SDL's reason. `noSurface` tells that the window came but its
+// surface did not.
 bool OpenWindow(std::string& reason, bool& noSurface) {
   noSurface = false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;
   }
-  SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const int scale = std::max(1, std::min(usable.w / ScreenWidth, usable.h / ScreenHeight));
-  win.window = SDL_CreateWindow("VGA-Quorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                ScreenWidth * scale, ScreenHeight * scale,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (SDL_GetDisplayUsableBounds(0, &win.usable) != 0) SDL_GetDisplayBounds(0, &win.usable);
+  // No frame is assumed, which is right without a window manager; a
+  // window manager tells its frame while it maps the window, which
+  // SDL_CreateWindow waits for, so the window is set right before the
+  // first frame is drawn.
+  const SDL_Rect r = Opening(Frame{});
+  win.window = SDL_CreateWindow("VGA-Quorvel", r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (win.window) {
+    win.openW = r.w;
+    win.openH = r.h;
+    win.framePending = true;
+    SDL_PumpEvents();
+    FitFrame(true);
+  }
   noSurface = win.window && !SDL_GetWindowSurface(win.window);
   if (!win.window || noSurface) {
     reason = SDL_GetError();
@@ -524,19 +631,6 @@ bool OpenWindow(std::string& reason, bool& noSurface) {
     win.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
-  }
-  // The frame the window manager puts round the window must fit as well;
-  // its size is known only once the window is shown.
-  int top = 0, left = 0, bottom = 0, right = 0;
-  if (scale > 1 && SDL_GetWindowBordersSize(win.window, &top, &left, &bottom, &right) == 0) {
-    int fit = scale;
-    while (fit > 1 && (ScreenWidth * fit + left + right > usable.w ||
-                       ScreenHeight * fit + top + bottom > usable.h))
-      --fit;
-    if (fit != scale) {
-      SDL_SetWindowSize(win.window, ScreenWidth * fit, ScreenHeight * fit);
-      SDL_SetWindowPosition(win.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
   }
   return true;
 }
@@ -563,11 +657,12 @@ bool EnterGraphics(std::string& reason) {
   }
   EndProgramIfDisplayLost(win.window);
   SDL_StopTextInput();  // keys only tell that one was pressed; no input method wanted
-  SDL_SetWindowMinimumSize(win.window, ScreenWidth / 4, ScreenHeight / 4);
   SDL_ShowCursor(pointerShown ? SDL_ENABLE : SDL_DISABLE);
   win.dirty = true;
   Drain();
   PresentIfChanged();
+  // After the first frame: it waits for the server three times.
+  SDL_SetWindowMinimumSize(win.window, ScreenWidth / 4, ScreenHeight / 4);
   return true;
 }
 

@@ -1,0 +1,112 @@
+// What the desktop window redraws in part: picture rows rendered on their
+// own are those of the whole picture, and a blink step changes pixels only
+// inside the blinking cells' areas, which it fills.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/common/video.h"
+#include "host/host.h"
+
+namespace {
+
+using host::PixelRect;
+using host::ScreenHeight;
+using host::ScreenWidth;
+
+std::vector<uint32_t> Whole(unsigned ms) {
+  std::vector<uint32_t> rgb(ScreenWidth * ScreenHeight);
+  host::RenderPicture(rgb.data(), ms);
+  return rgb;
+}
+
+void Write(int row, int col, const char* text, unsigned char colour, bool blink) {
+  for (; *text; ++text, ++col) host::Video().Text[row][col] = {static_cast<unsigned char>(*text), colour, blink};
+  ++host::Video().Version;
+}
+
+class PartialRedraw : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::VideoMemory& v = host::Video();
+    for (auto& row : v.Text)
+      for (host::TextCell& cell : row) cell = host::TextCell{};
+    v.GraphicsMode = false;
+    Write(0, 0, "top row, not blinking", 15, false);
+    Write(4, 9, "Thank you", 4, true);
+    Write(4, 30, "more \xDB", 4, true);  // ends in a block, lit to its edges
+    Write(12, 40, "middle", 2, false);
+    Write(24, 9, "Hit any key", 15, true);
+    Write(24, 79, "\xDB", 14, false);
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) v.Pixel[y][x] = static_cast<uint8_t>((x / 7 + y / 5) & 15);
+  }
+  void TearDown() override { host::Video().GraphicsMode = false; }
+};
+
+TEST_F(PartialRedraw, PartsRenderedAloneAreThoseOfTheWholePicture) {
+  // Rows from the top bar, across text rows, into the bottom bar; whole or
+  // from column X0 on for W columns, cutting cells or along them.
+  const struct {
+    int Y0, Count, X0, W;
+  } parts[] = {{0, 1, 0, ScreenWidth},   {0, 16, 0, ScreenWidth},  {30, 20, 0, ScreenWidth}, {40, 16, 0, ScreenWidth},
+               {47, 3, 0, ScreenWidth},  {100, 33, 0, ScreenWidth}, {423, 20, 0, ScreenWidth}, {439, 2, 0, ScreenWidth},
+               {440, 40, 0, ScreenWidth}, {479, 1, 0, ScreenWidth}, {104, 16, 72, 248},       {100, 33, 5, 11},
+               {36, 12, 629, 11},        {470, 10, 639, 1}};
+  for (const bool graphics : {false, true})
+    for (const unsigned ms : {0u, 300u}) {
+      host::Video().GraphicsMode = graphics;
+      const std::vector<uint32_t> whole = Whole(ms);
+      for (const auto& p : parts) {
+        SCOPED_TRACE(testing::Message() << "graphics " << graphics << ", " << ms << " ms, rows " << p.Y0 << " + "
+                                        << p.Count << ", columns " << p.X0 << " + " << p.W);
+        constexpr uint32_t Untouched = 0x123456;
+        std::vector<uint32_t> rows(p.Count * ScreenWidth + 1, Untouched);
+        host::RenderPictureRows(rows.data(), ms, p.Y0, p.Count, p.X0, p.W);
+        int wrong = 0;
+        for (int y = 0; y < p.Count; ++y)
+          for (int x = 0; x < ScreenWidth; ++x) {
+            const bool in = x >= p.X0 && x < p.X0 + p.W;
+            wrong += rows[y * ScreenWidth + x] != (in ? whole[(p.Y0 + y) * ScreenWidth + x] : Untouched);
+          }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(rows.back(), Untouched);  // nothing past the rows
+      }
+    }
+}
+
+TEST_F(PartialRedraw, ABlinkStepChangesOnlyTheBlinkingAreasAndEachToItsEnds) {
+  const std::vector<uint32_t> shown = Whole(0), hidden = Whole(267);
+  std::vector<PixelRect> areas;
+  for (int row = 0; row < host::TextRows; ++row)
+    if (const PixelRect a = host::BlinkingArea(row); !a.Empty()) areas.push_back(a);
+  ASSERT_EQ(areas.size(), 2u);  // rows 5 and 25
+  const auto inside = [&](int x, int y) {
+    for (const PixelRect& a : areas)
+      if (x >= a.X && x < a.X + a.W && y >= a.Y && y < a.Y + a.H) return true;
+    return false;
+  };
+  int outside = 0, changed = 0;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x)
+      if (shown[y * ScreenWidth + x] != hidden[y * ScreenWidth + x]) {
+        ++changed;
+        outside += !inside(x, y);
+      }
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(outside, 0);
+  // Row 5's area runs from the first blinking cell's left edge to the last
+  // one's right edge, the block's, whose last column changes.
+  const PixelRect& row5 = areas[0];
+  EXPECT_EQ(row5.X, 9 * 8);
+  EXPECT_EQ(row5.X + row5.W, 36 * 8);
+  EXPECT_EQ(row5.Y, 40 + 4 * 16);
+  EXPECT_EQ(row5.H, 16);
+  const int right = (row5.Y + 8) * ScreenWidth + row5.X + row5.W - 1;
+  EXPECT_NE(shown[right], hidden[right]);
+
+  host::Video().GraphicsMode = true;
+  for (int row = 0; row < host::TextRows; ++row) EXPECT_TRUE(host::BlinkingArea(row).Empty());
+}
+
+}  // namespace

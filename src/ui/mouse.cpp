@@ -171,16 +171,14 @@ bool PollPress() {
 
 bool PollClick(int& x, int& y, bool repeats) {
   MousePosition(x, y);
-  MouseButtons(LeftButton, RightButton, MiddleButton);
-  Press.RepeatOffered = false;
+  const bool fresh = PollPress();
   if (Passed.Active) {
     Passed.Offered = true;
     x = Passed.X;
     y = Passed.Y;
     return true;
   }
-  DropOldPress();
-  if (Press.Untaken) {
+  if (fresh) {
     if (Press.Held) {
       Press.X = x;
       Press.Y = y;

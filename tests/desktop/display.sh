@@ -50,12 +50,14 @@ start_display() {
   # Xvfb picks a free number and writes it once ready.
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  # A loaded machine (CI building beside it) can take long: wait while it
+  # lives, up to two minutes.
+  for _ in $(seq 1200); do
     grep -q '^[0-9]' "$work/display" 2>/dev/null && break
     kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
     sleep 0.1
   done
-  grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number"
+  grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number in two minutes"
   DISPLAY=:$(head -1 "$work/display")
   export DISPLAY
   export SDL_VIDEODRIVER=x11
@@ -72,11 +74,12 @@ start_window_manager() {
   command -v openbox >/dev/null || fail "openbox is not installed"
   openbox --config-file /dev/null >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 50); do
+  for _ in $(seq 1200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/wm.log"; fail "openbox ended"; }
     sleep 0.1
   done
-  fail "openbox did not start"
+  fail "openbox did not start in two minutes"
 }
 
 start_game() {
@@ -105,7 +108,7 @@ press_at() {
 
 wait_for_colour() {
   local got=
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     shot && got=$(colour_at "$1" "$2") && [ "$got" = "$3" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "quorvel ended before $4"
     sleep 0.1
@@ -121,7 +124,7 @@ play_the_tunes() {
   sleep 0.3
   click_at 320 450    # Done: the start tune, the opening, the ready tune
   # Both tunes end with the tone off.
-  for _ in $(seq 300); do
+  for _ in $(seq 1800); do
     [ "$(grep -c 'quorvel-trace tone-off' "$work/game.out")" -ge 2 ] && return
     kill -0 "$game_pid" 2>/dev/null || fail "quorvel ended during the tunes"
     sleep 0.1

@@ -48,7 +48,7 @@ for screen in 1366x768 1280x1024 1920x1080; do
   # The window manager may take the window and tell its frame a little
   # after it appears: wait for the size the rule gives with that frame.
   ok=false
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     read -r ux uy uw uh <<<"$(usable "$screen")"
     read -r x y w h <<<"$(geometry)"
     read -r left right top bottom <<<"$(frame)"

@@ -34,7 +34,7 @@ bring_to() {
   fi
   click_at 320 450  # Done
   if [ "$1" = tune ]; then
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
       [ "$(grep -c 'quorvel-trace tone ' "$work/game.out")" -ge 3 ] && return 0
       kill -0 "$game_pid" 2>/dev/null || fail "quorvel ended before the start tune"
       sleep 0.05

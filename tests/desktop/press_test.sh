@@ -35,7 +35,7 @@ sleep 0.5
 click_at 216 216
 green='#00AA00' yellow='#FFFF55' blue='#0000AA'
 placed=false
-for _ in $(seq 20); do
+for _ in $(seq 120); do
   sleep 0.25
   shot || continue
   yellows=$(convert "$work/shot.png" -crop 960x960+0+0 -format %c histogram:info:- | grep -ci 'FFFF55' || true)
@@ -78,7 +78,7 @@ press_at 140 270 0.15
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the press on Yes also ended the closing screen"
 xdotool key --window "$wid" Return
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.1
 done

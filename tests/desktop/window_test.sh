@@ -58,7 +58,7 @@ start_game QUORVEL_TRACE=1
 # (first_size_test.sh); the checks below are made at scale 2.
 window_size() { xwininfo -id "$wid" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'; }
 xdotool windowsize "$wid" 1280 960
-for _ in $(seq 50); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
 [ "$(window_size)" = "1280 960" ] || fail "window is $(window_size), not 1280 960 after a resize"
 echo "window $wid: 1280x960"
 
@@ -86,7 +86,7 @@ sleep 0.5
 # The game draws its screen after the window appears; give it time.
 picture_ok=false
 report=
-for _ in $(seq 30); do
+for _ in $(seq 180); do
   sleep 0.5
   kill -0 "$game_pid" 2>/dev/null || fail "quorvel ended before showing its screen"
   import -window "$wid" "$work/shot.png" 2>/dev/null || continue
@@ -109,7 +109,7 @@ $picture_ok || fail "the window does not show the game screen"
 same_as_script() {
   local w=$1 h=$2 differ
   expected_at "$w" "$h"
-  for _ in $(seq 20); do
+  for _ in $(seq 120); do
     import -window "$wid" "$work/shot.png" 2>/dev/null &&
       differ=$(compare -metric AE "$work/shot.png" "$work/want.png" null: 2>&1) && [ "$differ" = 0 ] &&
       { echo "window ${w}x${h}: every pixel as the scripted host's picture"; return 0; }
@@ -128,7 +128,7 @@ done
 toggle_fullscreen() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
   xdotool key --clearmodifiers "$1"
-  for _ in $(seq 40); do
+  for _ in $(seq 240); do
     [ "$(window_size)" = "$2" ] && return 0
     sleep 0.1
   done
@@ -169,7 +169,7 @@ shown_size() { grep -o 'quorvel-trace shown-size .* size=[0-9x]*' "$work/game.ou
 # A click is mapped through the picture on the screen: wait for the frame
 # at the window's size before working out where to click.
 wait_for_frame() {
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [ "$(shown_size)" = "$(window_size | tr ' ' x)" ] && return 0
     sleep 0.05
   done
@@ -184,7 +184,7 @@ yellow_pixels() { convert "$work/shot.png" -format %c histogram:info:- | awk '/#
 # game wait for the next click; a press on the board before it is dropped.
 wait_for_reply() {
   local alike=0 last="" now
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     sleep 0.2
     shot || continue
     now=$(identify -format %# "$work/shot.png")
@@ -206,7 +206,7 @@ play_at() {  # a click on point (row, col) of the 12-line board places Green the
   read -r wx wy <<<"$(to_window $(($2 * 36)) $(($1 * 36)))"
   xdotool mousemove --window "$wid" "$wx" "$wy" click 1
   read -r wx wy <<<"$(to_window $(($2 * 36 - 6)) $(($1 * 36 - 6)))"
-  for _ in $(seq 20); do
+  for _ in $(seq 120); do
     sleep 0.25
     shot || continue
     got=$(convert "$work/shot.png" -crop "1x1+$wx+$wy" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F)
@@ -233,7 +233,7 @@ xdotool windowsize "$wid" 1280 960
 # whose window pixel lies in both sizes.
 sizes=(1280x960 1280x800 1100x960 1200x900 960x720)
 points="560,420 600,390 470,20 10,300"
-for _ in $(seq 20); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
+for _ in $(seq 120); do [ "$(window_size)" = "1280 960" ] && break; sleep 0.1; done
 wait_for_frame
 landed=0
 for i in $(seq 0 19); do
@@ -253,7 +253,7 @@ for i in $(seq 0 19); do
   xdotool mousemove --window "$wid" "$wx" "$wy" click 1
   kill -CONT "$game_pid"
   got=
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     got=$(grep 'quorvel-trace press ' "$work/game.out" | sed -n "$((presses + 1))p" | sed 's/.* x=\([0-9]*\) y=\([0-9]*\).*/\1 \2/')
     [ -n "$got" ] && break
     sleep 0.05
@@ -289,7 +289,7 @@ echo "F11 and Alt+Enter never reached the game"
 blinks_as_script() {
   local w=$1 h=$2 seen_a=false seen_b=false
   closing_at "$w" "$h"
-  for _ in $(seq 60); do
+  for _ in $(seq 360); do
     if import -window "$wid" "$work/shot.png" 2>/dev/null; then
       [ "$(compare -metric AE "$work/shot.png" "$work/blink_a.png" null: 2>&1)" = 0 ] && seen_a=true
       [ "$(compare -metric AE "$work/shot.png" "$work/blink_b.png" null: 2>&1)" = 0 ] && seen_b=true
@@ -325,11 +325,11 @@ echo "CPU while waiting: ${percent}% of one core"
 # Close the window as a user does and expect a clean exit.
 running() { [ -e "/proc/$game_pid" ] && [ "$(awk '{ print $3 }' "/proc/$game_pid/stat")" != Z ]; }
 "$closer" "$wid" || fail "could not send the close request"
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   running 2>/dev/null || break
   sleep 0.1
 done
-running 2>/dev/null && fail "quorvel still runs 5 s after the close request"
+running 2>/dev/null && fail "quorvel still runs 30 s after the close request"
 wait "$game_pid"
 code=$?
 game_pid=

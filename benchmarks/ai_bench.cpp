@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ai/computer_move.h"
-#include "game/board.h"
+#include "position/board.h"
 #include "host/random.h"
 #include "rules/fork.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "rules/fork.h"
 #include "rules/move_check.h"
 #include "rules/tie.h"

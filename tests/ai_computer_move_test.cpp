@@ -13,7 +13,7 @@
 #include "ai/computer_move.h"
 #include "ai/evaluators.h"
 #include "ai/patterns.h"
-#include "game/board.h"
+#include "position/board.h"
 #include "host/host.h"
 #include "host/random.h"
 #include "host/script/script_host.h"

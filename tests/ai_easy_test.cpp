@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ai/evaluators.h"
-#include "game/board.h"
+#include "position/board.h"
 #include "tests/ai_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ai/computer_move.h"
 #include "ai/evaluators.h"
-#include "game/board.h"
+#include "position/board.h"
 #include "tests/ai_support.h"
 
 namespace {

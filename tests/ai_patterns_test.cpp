@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "ai/patterns.h"
-#include "game/board.h"
+#include "position/board.h"
 #include "tests/ai_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // them: lines through P and small grids.
 #pragma once
 
-#include "game/board.h"
+#include "position/board.h"
 
 // An empty numbered board, no pairs lost.
 void FreshBoard(int size);

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "tests/test_support.h"
+#include "ui/board_draw.h"
 #include "ui/layout.h"
 #include "ui/stones.h"
 

@@ -1,7 +1,7 @@
 // The position: margin, numbering, geometry by board size, tie limit.
 #include <gtest/gtest.h>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "game/game_loop.h"
 #include "ui/layout.h"
 #include "ui/stones.h"

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "game/game_loop.h"
 #include "game/back.h"
+#include "game/new_game.h"
 #include "game/turns.h"
 #include "rules/tie.h"
 #include "host/script/script_host.h"
 #include "tests/test_support.h"
+#include "ui/board_draw.h"
 #include "ui/layout.h"
 #include "ui/mouse.h"
 #include "ui/stones.h"

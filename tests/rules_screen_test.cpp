@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "host/host.h"
 #include "host/script/script_host.h"
 #include "rules/captures.h"
@@ -16,6 +16,7 @@
 #include "sound/sound.h"
 #include "tests/rules_support.h"
 #include "tests/test_support.h"
+#include "ui/board_draw.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
 #include "ui/mouse.h"

@@ -1,6 +1,6 @@
 #include "tests/rules_support.h"
 
-#include "game/board.h"
+#include "position/board.h"
 
 Move Lay(int size, const Rows& rows, char fill) {
   BoardSize = static_cast<int16_t>(size);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "host/script/script_host.h"
 #include "rules/captures.h"
 #include "rules/fork.h"

@@ -8,10 +8,11 @@
 #include <sstream>
 #include <vector>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "host/random.h"
 #include "host/script/script_host.h"
-#include "shell/page_window.h"
+#include "ui/board_draw.h"
+#include "ui/page_window.h"
 #include "tests/test_support.h"
 #include "ui/graph_state.h"
 #include "ui/layout.h"

@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "host/script/script_host.h"
 #include "shell/closing_screen.h"
+#include "shell/text_screen.h"
 #include "ui/mouse.h"
 
 namespace host {

@@ -7,7 +7,7 @@
 
 #include "host/script/script_host.h"
 #include "shell/instructions.h"
-#include "shell/page_window.h"
+#include "ui/page_window.h"
 #include "tests/test_support.h"
 #include "ui/graph_state.h"
 #include "ui/mouse.h"

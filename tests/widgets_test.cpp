@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "tests/test_support.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"

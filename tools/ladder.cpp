@@ -25,7 +25,7 @@
 #include <cstring>
 
 #include "ai/computer_move.h"
-#include "game/board.h"
+#include "position/board.h"
 #include "game/game_loop.h"
 #include "host/script/script_host.h"
 #include "rules/captures.h"

@@ -16,6 +16,7 @@
 #include "host/host.h"
 #include "host/png/png_file.h"
 #include "host/script/script_host.h"
+#include "ui/board_draw.h"
 #include "ui/graph.h"
 
 namespace {

@@ -42,7 +42,7 @@
 #include <string>
 #include <thread>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "game/click.h"
 #include "game/program.h"
 #include "game/turns.h"
@@ -64,8 +64,9 @@ struct Stats {
 
 uint64_t RunSeed = 0;
 Stats Run;
+// The game loop's state while the game runs (it owns it; gone after).
 const GameState* Game = nullptr;
-bool WasWon = false, WasTied = false;
+bool WasWon = false, WasTied = false, QuitSeen = false;
 // The last press taken before this pass's click wait, and the press that
 // wait took (0 until it takes one).
 uint32_t BeforeClickWait = 0, ClickWaitPress = 0;
@@ -112,6 +113,7 @@ void Observe() {
   if (Game->GameTied && !WasTied) ++Run.Tie;
   WasWon = Game->GameWon;
   WasTied = Game->GameTied;
+  if (Game->QuitRequested) QuitSeen = true;
 }
 
 // ---- the checks at every click-loop wait ------------------------------
@@ -406,7 +408,8 @@ int OneRun(uint64_t seed, long events) {
     quit = true;
   } catch (const script::ScriptEnded&) {
   }
-  if (quit && !(Game && Game->QuitRequested)) Fail("the game returned without a Quit");
+  Game = nullptr;
+  if (quit && !QuitSeen) Fail("the game returned without a Quit");
   if (quit) ++Run.Quit;
   std::string error;
   if (!TraceDir.empty() && !script::WriteWaitTrace(TraceDir + "/seed-" + std::to_string(seed) + ".trace", error))

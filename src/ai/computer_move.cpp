@@ -2,7 +2,7 @@
 
 #include "ai/evaluators.h"
 #include "ai/patterns.h"
-#include "game/board.h"
+#include "position/board.h"
 #include "host/random.h"
 #include "rules/fork.h"
 #include "rules/move_check.h"

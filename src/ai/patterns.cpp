@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "rules/directions.h"
 
 namespace {

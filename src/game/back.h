@@ -1,7 +1,7 @@
 // Back: one level of undo for each side.
 #pragma once
 
-#include "game/board.h"
+#include "game/game_state.h"
 
 void TakeSnapshot(GameState& game);
 void TakeBack(GameState& game);

@@ -1,12 +1,12 @@
 #include "game/click.h"
 
 #include "game/back.h"
-#include "game/confirm_dialog.h"
-#include "game/game_loop.h"
+#include "ui/confirm_dialog.h"
 #include "game/turns.h"
 #include "host/host.h"
 #include "shell/instructions.h"
 #include "ui/mouse.h"
+#include "ui/page_window.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 

@@ -1,7 +1,7 @@
 // One pass of the click loop: wait for a left click and act on it.
 #pragma once
 
-#include "game/board.h"
+#include "game/game_state.h"
 
 void HandleClick(GameState& game);
 

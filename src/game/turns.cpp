@@ -4,7 +4,7 @@
 
 #include "ai/computer_move.h"
 #include "game/back.h"
-#include "game/game_loop.h"
+#include "game/new_game.h"
 #include "rules/captures.h"
 #include "rules/fork.h"
 #include "rules/move_check.h"

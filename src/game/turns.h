@@ -1,7 +1,7 @@
 // Who places the next stone and what follows each stone.
 #pragma once
 
-#include "game/board.h"
+#include "game/game_state.h"
 
 void PlayOpening(GameState& game);
 void BoardClick(GameState& game);

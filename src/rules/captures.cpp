@@ -1,6 +1,6 @@
 #include "rules/captures.h"
 
-#include "game/board.h"
+#include "position/board.h"
 #include "rules/directions.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"

@@ -1,6 +1,6 @@
 #include "rules/fork.h"
 
-#include "game/board.h"
+#include "position/board.h"
 #include "sound/sound.h"
 #include "ui/graph.h"
 #include "ui/layout.h"

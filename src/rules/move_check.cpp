@@ -1,6 +1,6 @@
 #include "rules/move_check.h"
 
-#include "game/board.h"
+#include "position/board.h"
 #include "rules/fork.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "rules/fork.h"
 #include "rules/move_check.h"
 #include "sound/sound.h"

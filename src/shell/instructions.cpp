@@ -1,7 +1,7 @@
 #include "shell/instructions.h"
 
 #include "host/host.h"
-#include "shell/page_window.h"
+#include "ui/page_window.h"
 #include "ui/graph.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"

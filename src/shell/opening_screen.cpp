@@ -1,6 +1,6 @@
 #include "shell/opening_screen.h"
 
-#include "game/confirm_dialog.h"
+#include "ui/confirm_dialog.h"
 #include "host/host.h"
 #include "ui/graph.h"
 #include "ui/mouse.h"

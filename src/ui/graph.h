@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Drivers and modes.
 constexpr int Detect = 0;
@@ -88,6 +89,7 @@ int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
 
 // Screen images: ImageSize bytes hold a rectangle for PutImage.
+using ScreenImage = std::vector<unsigned char>;
 unsigned ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, void* bitmap);
 void PutImage(int x, int y, const void* bitmap, int mode);

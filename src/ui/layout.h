@@ -21,8 +21,3 @@ void FillRegion(const ScreenRegion& region);
 void PointToPixel(int row, int col, int& x, int& y);
 // The nearest point, halves going up; may be outside 1..BoardSize.
 void PixelToPoint(int x, int y, int& row, int& col);
-
-void DrawBoard();
-void DrawLogo();
-void DrawPanel();
-void DrawDivider();

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "game/board.h"
+#include "position/board.h"
 #include "host/host.h"
 #include "host/random.h"
-#include "shell/page_window.h"
+#include "ui/page_window.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
 #include "ui/mouse.h"

@@ -1,7 +1,8 @@
 // Stones, their flashing placement, erasing a point and the last-move dot.
 #pragma once
 
-#include "game/board.h"
+#include "position/board.h"
+#include "ui/graph.h"
 
 int StoneRadius();
 void DrawStone(int row, int col, int colour);

@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
-#include "game/board.h"
+#include "position/board.h"
+#include "ui/board_draw.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
 

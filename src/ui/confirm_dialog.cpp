@@ -1,6 +1,6 @@
-#include "game/confirm_dialog.h"
+#include "ui/confirm_dialog.h"
 
-#include "game/board.h"
+#include "position/board.h"
 #include "host/host.h"
 #include "ui/graph.h"
 #include "ui/layout.h"

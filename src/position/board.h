@@ -1,8 +1,8 @@
-// The position, the board size and the per-run game state.
+// The position: the board with its margin, its size, the pairs each side
+// has lost, and the beeps setting that the rules sound by.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 constexpr char GreenStone = 'X';
 constexpr char YellowStone = 'O';
@@ -45,44 +45,5 @@ struct BoardSnapshot {
   int16_t YellowPairsLost;
 };
 
-// A saved screen rectangle (see ImageSize / GetImage).
-using ScreenImage = std::vector<unsigned char>;
-
-struct GameState {
-  // Settings.
-  char Player1Colour = GreenStone;
-  char Player2Colour = YellowStone;
-  bool VsComputer = true;
-  int16_t LogicLevel = 3;
-  int16_t Handicap = 0;
-  bool ForksLegal = false;
-  bool PairCaptures = true;
-  bool MusicOn = false;
-
-  // Turn and game flags.
-  bool Player1ToMove = true;
-  bool HandicapPhase = false;
-  bool GameWon = false;
-  bool GameTied = false;
-  bool MoveIllegal = false;
-  bool TieCheckDue = false;
-  int16_t TurnCount = 0;
-  bool NewGameRequested = false;
-  bool NewSetupRequested = true;
-  bool QuitRequested = false;
-  bool WantInstructions = false;
-
-  // Last move and captures.
-  int16_t LastRow = 0, LastCol = 0;
-  int16_t Player1Captured = 0;
-  int16_t Player2Captured = 0;
-  int16_t CellPitch = 0;
-  ScreenImage MarkerImage;
-
-  BoardSnapshot Player1Snapshot;
-  BoardSnapshot Player2Snapshot;
-};
-
 void ClearBoard();
 void NumberPoints();
-void ResetGameState(GameState& game);

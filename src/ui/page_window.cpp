@@ -1,0 +1,27 @@
+#include "ui/page_window.h"
+
+#include "ui/graph.h"
+#include "ui/layout.h"
+
+void DrawPageWindow() {
+  SetFillStyle(SolidFill, 7);
+  SetColor(4);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  FillRegion(PageWindow);
+}
+
+void SaveStrips(SavedStrips& saved) {
+  for (int i = 0; i < 4; ++i) {
+    const int top = 80 + 100 * i;
+    saved.Strip[i].assign(ImageSize(30, top, 610, top + 99), 0);
+    GetImage(30, top, 610, top + 99, saved.Strip[i].data());
+  }
+}
+
+void RestoreStrips(SavedStrips& saved) {
+  for (int i = 0; i < 4; ++i) {
+    PutImage(30, 80 + 100 * i, saved.Strip[i].data(), NormalPut);
+    saved.Strip[i].clear();
+    saved.Strip[i].shrink_to_fit();
+  }
+}

@@ -1,6 +1,7 @@
 #include "rules/captures.h"
 
 #include "position/board.h"
+#include "rules/announce.h"
 #include "rules/directions.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"
@@ -44,14 +45,10 @@ void RemoveCapturedStone(int16_t Row, int16_t Col) {
 
 void CheckPairsWin(bool& GameWon, bool MusicOn) {
   if (YellowPairsLost < 5 && GreenPairsLost < 5) return;
-  ClearMessageBox(7);
-  ShowMessage(YellowPairsLost >= 5 ? "Green" : "Yellow", "Wins", 3);
-  MarkShown();  // a press during the tune that follows answers it
-  if (MusicOn) WinTune();
-  else if (BeepsOn) WinBeeps();
   // The pointer stays hidden, as the move input left it.
-  int x, y;
-  WaitForAnswer(x, y, nullptr, 0, false, false);
+  Announce(YellowPairsLost >= 5 ? "Green" : "Yellow", "Wins", MessageSound::Win, MusicOn, false);
+  // The pairs lost before the buttons: the buttons' outlines and captions
+  // take the thin lines it leaves set, not the message box's thick ones.
   ClearMessageBox(7);
   ShowPairsLost();
   DrawCommandPanel(7, 0);

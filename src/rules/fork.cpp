@@ -1,6 +1,7 @@
 #include "rules/fork.h"
 
 #include "position/board.h"
+#include "rules/announce.h"
 #include "sound/sound.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
@@ -76,11 +77,7 @@ void ShowIllegalFork(int16_t Tip1Row, int16_t Tip1Col, int16_t CornerRow, int16_
   ForkLines(Tip1Row, Tip1Col, CornerRow, CornerCol, Tip2Row, Tip2Col);
   SetLineStyle(SolidLn, 0, NormWidth);
 
-  ClearMessageBox(7);
-  if (BeepsOn) ShortBeep();
-  ShowMessage("Illegal", "Fork", 3);
-  int x, y;
-  WaitForAnswer(x, y);
+  Announce("Illegal", "Fork", MessageSound::BeepOnClear, false, true);
 
   // Board grey over the red; the stones and grid under it are repainted by
   // RedrawNeighbourhood.
@@ -101,7 +98,5 @@ void RedrawNeighbourhood(int16_t Row, int16_t Col) {
       ErasePoint(i, j);
       DrawStone(i, j, kind == GreenStone ? 2 : 14);
     }
-  ClearMessageBox(7);
-  DrawCommandPanel(7, 0);
-  if (PairsLostShown) ShowPairsLost();
+  PutPanelBack();
 }

@@ -1,6 +1,7 @@
 #include "rules/move_check.h"
 
 #include "position/board.h"
+#include "rules/announce.h"
 #include "rules/fork.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"
@@ -58,19 +59,8 @@ void CheckMove(bool& Won, bool& Illegal, bool& /*GameTied*/, int16_t Row, int16_
 }
 
 void AnnounceWin(bool Won, char Colour, bool MusicOn) {
-  ClearMessageBox(7);
-  ShowMouse();
-  if (Won && (Colour == GreenStone || Colour == YellowStone)) {
-    ShowMessage(Colour == GreenStone ? "Green" : "Yellow", "Wins!", 3);
-    MarkShown();  // a press during the tune that follows answers it
-    if (MusicOn) WinTune();
-    else if (BeepsOn) WinBeeps();
-    int x, y;
-    WaitForAnswer(x, y);
-  }
-  HideMouse();
-  ClearMessageBox(7);
-  DrawCommandPanel(7, 0);
-  if (PairsLostShown) ShowPairsLost();
+  if (Won && (Colour == GreenStone || Colour == YellowStone))
+    Announce(Colour == GreenStone ? "Green" : "Yellow", "Wins!", MessageSound::Win, MusicOn, true);
+  PutPanelBack();
   WaitForLeftRelease();
 }

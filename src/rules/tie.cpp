@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "position/board.h"
+#include "rules/announce.h"
 #include "rules/fork.h"
 #include "rules/move_check.h"
 #include "sound/sound.h"
@@ -36,14 +37,8 @@ void CheckTie(bool& GameTied, char Colour, bool ForksLegal) {
 }
 
 void AnnounceTie() {
-  if (BeepsOn) ShortBeep();
-  ClearMessageBox(7);
-  ShowMessage("Tie", "Game", 3);
-  int x, y;
-  WaitForAnswer(x, y);
-  ClearMessageBox(7);
-  DrawCommandPanel(7, 0);
-  if (PairsLostShown) ShowPairsLost();
+  Announce("Tie", "Game", MessageSound::BeepFirst, false, true);
+  PutPanelBack();
   WaitForLeftRelease();
 }
 

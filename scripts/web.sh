@@ -31,10 +31,12 @@ jobs="$(nproc)"
 
 # The font generators and the icon tool run on this machine, so they are
 # built for it first; the page's test compares the page with quorvel-script.
-cmake -S . -B build/web-tools -DCMAKE_BUILD_TYPE=Release -DQUORVEL_GENERATORS_ONLY=ON >/dev/null
+# QUORVEL_WERROR=ON (the test command's) makes warnings errors.
+werror="-DQUORVEL_WERROR=${QUORVEL_WERROR:-OFF}"
+cmake -S . -B build/web-tools -DCMAKE_BUILD_TYPE=Release -DQUORVEL_GENERATORS_ONLY=ON "$werror" >/dev/null
 cmake --build build/web-tools -j"$jobs" --target hershey_to_cpp psf_to_cpp quorvel-make-icon quorvel-script
 
-emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release "$werror" \
   -DQUORVEL_HERSHEY_TO_CPP="$PWD/build/web-tools/hershey_to_cpp" \
   -DQUORVEL_PSF_TO_CPP="$PWD/build/web-tools/psf_to_cpp" \
   -DQUORVEL_MAKE_ICON="$PWD/build/web-tools/quorvel-make-icon" >/dev/null

@@ -31,6 +31,15 @@ fi
 # The program.
 [ -x "$prefix/bin/quorvel" ] || fail "bin/quorvel is not executable"
 head -c 4 "$prefix/bin/quorvel" | grep -q $'^\x7fELF' || fail "bin/quorvel is not an ELF program"
+# Hardened as Debian's packages are: position-independent, relocations
+# read-only and bound at start, stack protector, fortified C calls.
+elf=$(readelf -h -d -l -W "$prefix/bin/quorvel" 2>&1)
+grep -q 'Type: *DYN' <<<"$elf" || fail "bin/quorvel is not position-independent"
+grep -q 'GNU_RELRO' <<<"$elf" || fail "bin/quorvel has no read-only relocations"
+grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$elf" || fail "bin/quorvel does not bind at start (no BIND_NOW)"
+imports=$(readelf --dyn-syms -W "$prefix/bin/quorvel")
+grep -q '__stack_chk_fail' <<<"$imports" || fail "bin/quorvel has no stack protector"
+grep -Eq '__[a-z]+_chk@' <<<"$imports" || fail "bin/quorvel calls no fortified C function"
 
 # The manual, unchanged.
 cmp -s "$source/Quorvel.txt" "$prefix/share/doc/quorvel/Quorvel.txt" || fail "the installed manual differs"

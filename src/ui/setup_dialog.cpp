@@ -68,8 +68,11 @@ void ShowHandicap(int handicap) {
   ValueBox(RightBoxX, Row1, std::string("-   ") + digit + "   +", 0, 0);
 }
 
-void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bool& vsComputer, int16_t& logicLevel,
-                 bool& musicOn, bool& forksLegal, bool& pairCaptures) {
+namespace {
+
+// The window, its titles and labels, and every box with its value.
+void DrawSetupWindow(char player2Colour, int16_t handicap, bool vsComputer, int16_t logicLevel, bool musicOn,
+                     bool forksLegal, bool pairCaptures) {
   DrawPageWindow();
   DrawBox(295, 435, "Done", 0, 0);
   Randomize();
@@ -102,6 +105,83 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
   ShowLogicLevel(logicLevel);
   ShowForks(forksLegal);
   ShowPairCaptures(pairCaptures);
+}
+
+// A press at (x, y) on a box of the left column changes its value and
+// redraws it; false when it is on none of them.
+bool ChangeLeftBox(int x, int y, char& player1Colour, char& player2Colour, bool& vsComputer, bool& musicOn) {
+  if (!Within(x, LeftBoxX, LeftBoxX + BoxWidth)) return false;
+  if (Within(y, Row1, Row1 + BoxHeight)) {
+    if (x <= 235 && BoardSize > MinBoardSize) --BoardSize;
+    if (x > 235 && BoardSize < MaxBoardSize) ++BoardSize;
+    HideMouse();
+    ShowBoardSize();
+  } else if (Within(y, Row2, Row2 + BoxHeight)) {
+    vsComputer = !vsComputer;
+    HideMouse();
+    ShowPlayer2(vsComputer);
+  } else if (Within(y, Row3, Row3 + BoxHeight)) {
+    if (player2Colour == GreenStone) {
+      player2Colour = YellowStone;
+      player1Colour = GreenStone;
+    } else {
+      player2Colour = GreenStone;
+      player1Colour = YellowStone;
+    }
+    HideMouse();
+    ShowColour(player2Colour);
+  } else if (Within(y, Row4, Row4 + BoxHeight)) {
+    if (musicOn) {
+      BeepsOn = false;
+      musicOn = false;
+    } else if (BeepsOn) {
+      musicOn = true;
+    } else {
+      BeepsOn = true;
+    }
+    HideMouse();
+    ShowSound(musicOn);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The same for the right column.
+bool ChangeRightBox(int x, int y, int16_t& handicap, int16_t& logicLevel, bool& forksLegal, bool& pairCaptures) {
+  if (!Within(x, RightBoxX, RightBoxX + BoxWidth)) return false;
+  if (Within(y, Row1, Row1 + BoxHeight)) {
+    if (handicap > 9)
+      handicap = 9;
+    else if (x <= 520)
+      handicap = handicap > 0 ? handicap - 1 : RandomHandicap();
+    else
+      handicap = handicap < 9 ? handicap + 1 : RandomHandicap();
+    HideMouse();
+    ShowHandicap(handicap);
+  } else if (Within(y, Row2, Row2 + BoxHeight)) {
+    logicLevel = logicLevel == 1 ? 2 : logicLevel == 2 ? 3 : 1;
+    HideMouse();
+    ShowLogicLevel(logicLevel);
+  } else if (Within(y, Row3, Row3 + BoxHeight)) {
+    forksLegal = !forksLegal;
+    HideMouse();
+    ShowForks(forksLegal);
+  } else if (Within(y, Row4, Row4 + BoxHeight)) {
+    pairCaptures = !pairCaptures;
+    HideMouse();
+    ShowPairCaptures(pairCaptures);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bool& vsComputer, int16_t& logicLevel,
+                 bool& musicOn, bool& forksLegal, bool& pairCaptures) {
+  DrawSetupWindow(player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
 
   int x = 0, y = 0;
   BeginPlayerWait();
@@ -109,73 +189,10 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
     ShowMouse();
     if (!PollClick(x, y, true)) continue;
     // A press anywhere in a box counts, even one that changes nothing
-    // (the minus at 9): the box is redrawn and the dialog waits.
-    bool pressed = false;
-    if (Within(x, LeftBoxX, LeftBoxX + BoxWidth)) {
-      if (Within(y, Row1, Row1 + BoxHeight)) {
-        if (x <= 235 && BoardSize > MinBoardSize) --BoardSize;
-        if (x > 235 && BoardSize < MaxBoardSize) ++BoardSize;
-        HideMouse();
-        ShowBoardSize();
-        pressed = true;
-      } else if (Within(y, Row2, Row2 + BoxHeight)) {
-        vsComputer = !vsComputer;
-        HideMouse();
-        ShowPlayer2(vsComputer);
-        pressed = true;
-      } else if (Within(y, Row3, Row3 + BoxHeight)) {
-        if (player2Colour == GreenStone) {
-          player2Colour = YellowStone;
-          player1Colour = GreenStone;
-        } else {
-          player2Colour = GreenStone;
-          player1Colour = YellowStone;
-        }
-        HideMouse();
-        ShowColour(player2Colour);
-        pressed = true;
-      } else if (Within(y, Row4, Row4 + BoxHeight)) {
-        if (musicOn) {
-          BeepsOn = false;
-          musicOn = false;
-        } else if (BeepsOn) {
-          musicOn = true;
-        } else {
-          BeepsOn = true;
-        }
-        HideMouse();
-        ShowSound(musicOn);
-        pressed = true;
-      }
-    }
-    if (Within(x, RightBoxX, RightBoxX + BoxWidth)) {
-      if (Within(y, Row1, Row1 + BoxHeight)) {
-        if (handicap > 9)
-          handicap = 9;
-        else if (x <= 520)
-          handicap = handicap > 0 ? handicap - 1 : RandomHandicap();
-        else
-          handicap = handicap < 9 ? handicap + 1 : RandomHandicap();
-        HideMouse();
-        ShowHandicap(handicap);
-        pressed = true;
-      } else if (Within(y, Row2, Row2 + BoxHeight)) {
-        logicLevel = logicLevel == 1 ? 2 : logicLevel == 2 ? 3 : 1;
-        HideMouse();
-        ShowLogicLevel(logicLevel);
-        pressed = true;
-      } else if (Within(y, Row3, Row3 + BoxHeight)) {
-        forksLegal = !forksLegal;
-        HideMouse();
-        ShowForks(forksLegal);
-        pressed = true;
-      } else if (Within(y, Row4, Row4 + BoxHeight)) {
-        pairCaptures = !pairCaptures;
-        HideMouse();
-        ShowPairCaptures(pairCaptures);
-        pressed = true;
-      }
-    }
+    // (the minus at 9): the box is redrawn and the dialog waits. The two
+    // columns do not overlap, so at most one of them acts.
+    const bool pressed = ChangeLeftBox(x, y, player1Colour, player2Colour, vsComputer, musicOn) ||
+                         ChangeRightBox(x, y, handicap, logicLevel, forksLegal, pairCaptures);
     if (pressed) {
       // Held on the same box, the press changes it again as a key repeats.
       TakeClick();

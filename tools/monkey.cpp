@@ -1,8 +1,8 @@
 // quorvel-monkey [--seed N] [--events N] [--runs N] [--trace DIR]
 //
-// Random input against the whole game on the scripted host. Each run (one
-// forked process, as the game keeps its state in statics) plays a script of
-// N random events (default 5000) made from its seed: clicks and holds
+// Random input against the whole game on the scripted host. The runs follow
+// one another in one process, each from a fresh game and a fresh host: each
+// plays a script of N random events (default 5000) made from its seed: clicks and holds
 // weighted towards the command buttons, the board, the dialogs and the
 // message box, right presses, moves and waits; the script's end closes the
 // window at whatever moment it falls. Runs use seeds N, N+1, ... (default
@@ -26,12 +26,12 @@
 //
 // Prints one line per run: seed, events, and the games that reached a five,
 // five pairs, a tie, and a Quit. Exit code 0, or 1 naming the failing seed.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -93,6 +93,7 @@ struct Seen {
   int16_t GreenLost = 0, YellowLost = 0;
 };
 Seen Last;
+unsigned Polls = 0;
 void CheckBoardArray();
 
 void Observe() {
@@ -103,8 +104,7 @@ void Observe() {
   if (!Game) return;
   // Every 16th poll, for speed; not while the Setup dialog has changed the
   // size of a board not yet cleared.
-  static unsigned polls = 0;
-  if (BoardSize == Last.Size && ++polls % 16 == 0) CheckBoardArray();
+  if (BoardSize == Last.Size && ++Polls % 16 == 0) CheckBoardArray();
   // A game counts once when it reaches its end; Back may take it up again.
   if (Game->GameWon && !WasWon) {
     if (Game->PairCaptures && (GreenPairsLost >= 5 || YellowPairsLost >= 5)) ++Run.Pairs;
@@ -365,15 +365,23 @@ struct Generator {
 constexpr auto HangTime = std::chrono::seconds(20);
 constexpr auto RunCap = std::chrono::seconds(600);
 
+// Counts the runs, for the watchdog.
+std::atomic<uint64_t> RunNumber{0};
+
 void Watchdog() {
-  uint64_t activity = script::Activity(), clock = script::Clock();
-  const auto start = std::chrono::steady_clock::now();
+  uint64_t activity = script::Activity(), clock = script::Clock(), run = RunNumber;
+  auto start = std::chrono::steady_clock::now();
   auto since = start;
   for (;;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto now = std::chrono::steady_clock::now();
     const uint64_t a = script::Activity(), c = script::Clock();
-    if (a != activity && c != clock) {
+    if (RunNumber != run) {
+      run = RunNumber;
+      start = since = now;
+      activity = a;
+      clock = c;
+    } else if (a != activity && c != clock) {
       activity = a;
       clock = c;
       since = now;
@@ -390,8 +398,13 @@ void AtHumanStone();
 
 std::string TraceDir;
 
+void ForgetRun();
+
 int OneRun(uint64_t seed, long events) {
+  ForgetRun();
+  ForgetPresses();
   RunSeed = seed;
+  ++RunNumber;
   Generator gen(seed);
   const script::Script s = gen.Make(events);
   script::Reset(seed % 100000);
@@ -401,7 +414,6 @@ int OneRun(uint64_t seed, long events) {
   HumanStoneCheck = AtHumanStone;
   script::SetObserver(AtEveryWait);
   script::TraceWaits(!TraceDir.empty());
-  std::thread(Watchdog).detach();
   bool quit = false;
   try {
     QuorvelMain();
@@ -450,6 +462,7 @@ bool MessageUp = false;
 uint64_t MessageAbsentAt = 0, LastLook = 0;
 unsigned MessageVersion = ~0u;
 uint32_t LastTaken = 0;
+uint64_t LastWaitAt = 0;
 
 bool MessageOnScreen() {
   const host::VideoMemory& v = host::Video();
@@ -479,10 +492,9 @@ void CheckAnswers(uint64_t now) {
 }
 
 void AtEveryWait() {
-  static uint64_t last = 0;
   const uint64_t now = script::Clock();
-  if (now < last) Fail("the clock went back from %llu", static_cast<unsigned long long>(last));
-  last = now;
+  if (now < LastWaitAt) Fail("the clock went back from %llu", static_cast<unsigned long long>(LastWaitAt));
+  LastWaitAt = now;
   if (SpentPress() != 0) Spent.insert(SpentPress());
   CheckAnswers(now);
   Observe();
@@ -496,6 +508,33 @@ void AtHumanStone() {
     Fail("press %u placed a stone, but the click wait took press %u: the board waited with deaf buttons",
          TakenPress(), ClickWaitPress);
 }
+// Each run from the state a fresh process would have.
+void ForgetRun() {
+  Run = Stats{};
+  Game = nullptr;
+  WasWon = WasTied = QuitSeen = false;
+  BeforeClickWait = ClickWaitPress = 0;
+  Last = Seen{};
+  Polls = 0;
+  LastWaitClock = 0;
+  Spent.clear();
+  MessageUp = false;
+  MessageAbsentAt = LastLook = 0;
+  MessageVersion = ~0u;
+  LastTaken = 0;
+  LastWaitAt = 0;
+}
+
+// A crash names its seed; the sanitizers' report comes before.
+void OnCrash(int signal) {
+  char text[80];
+  const int n = std::snprintf(text, sizeof text, "quorvel-monkey: FAILED seed %llu (signal %d)\n",
+                              static_cast<unsigned long long>(RunSeed), signal);
+  if (n > 0) (void)!write(STDERR_FILENO, text, static_cast<size_t>(n));
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -515,24 +554,11 @@ int main(int argc, char** argv) {
     }
     ++i;
   }
+  for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnCrash);
+  std::thread(Watchdog).detach();
   for (long k = 0; k < runs; ++k) {
-    const uint64_t s = static_cast<uint64_t>(seed + k);
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) {
-      std::perror("quorvel-monkey: fork");
-      return 1;
-    }
-    if (child == 0) {
-      // The game's own output is not ours to print.
-      std::fflush(stdout);
-      std::exit(OneRun(s, events));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      std::fprintf(stderr, "quorvel-monkey: FAILED seed %llu (%s %d)\n", static_cast<unsigned long long>(s),
-                   WIFEXITED(status) ? "exit" : "signal", WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+    if (OneRun(static_cast<uint64_t>(seed + k), events) != 0) {
+      std::fprintf(stderr, "quorvel-monkey: FAILED seed %llu\n", static_cast<unsigned long long>(seed + k));
       return 1;
     }
   }

@@ -162,6 +162,28 @@ TEST(BoardDrawing, ErasingAStoneLeavesItsNeighbourAsDrawn) {
   }
 }
 
+// From size 15 up neighbours overlap each other, outside the erase square.
+// Drawn in the reverse of DrawBoard's order, their overlaps must stay as
+// drawn: the erase repaints the square and nothing around it.
+TEST(BoardDrawing, ErasingAmongEightNeighboursKeepsTheirOverlaps) {
+  for (int n = 15; n <= 19; ++n) {
+    SCOPED_TRACE("size " + std::to_string(n));
+    FreshScreen(n);
+    const int r = n / 2 + 1, c = n / 2 + 1;
+    for (int dr = 1; dr >= -1; --dr)
+      for (int dc = 1; dc >= -1; --dc) {
+        if (dr == 0 && dc == 0) continue;
+        const bool green = (dr + dc) % 2 == 0;
+        DrawStone(r + dr, c + dc, green ? 2 : 14);
+        Board(r + dr, c + dc).Kind = green ? GreenStone : YellowStone;
+      }
+    const Frame without = Grab();
+    DrawStone(r, c, 2);
+    ErasePoint(r, c);
+    ASSERT_EQ(FirstDifference(without, Grab()), "");
+  }
+}
+
 // The logo's small print: the year line's "c" inside the ring makes the
 // copyright sign, no text touches the ring, the two lines stand apart, and
 // each line shows a gap between its words.

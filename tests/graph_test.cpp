@@ -1,6 +1,8 @@
 // The graphics kernel's primitives against the pixels they must produce.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/test_support.h"
@@ -213,6 +215,189 @@ TEST_F(GraphTest, ClearViewPortBlanksTheScreen) {
   Bar(0, 0, 639, 479);
   ClearViewPort();
   EXPECT_EQ(CountAll(0), 640 * 480);
+}
+
+// A patterned screen, so that clipping and XOR show against it.
+using Frame = std::vector<uint8_t>;
+
+uint8_t Pattern(int x, int y) { return static_cast<uint8_t>((x / 7 + y / 5) % 16); }
+
+void PaintPattern() {
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) host::Video().Pixel[y][x] = Pattern(x, y);
+}
+
+Frame Grab() {
+  const auto& px = host::Video().Pixel;
+  return Frame(&px[0][0], &px[0][0] + sizeof px);
+}
+
+// A 100 x 56 image of colours 1..15.
+std::vector<unsigned char> PatternImage() {
+  std::vector<unsigned char> image(4 + 100 * 56);
+  image[0] = 100;
+  image[2] = 56;
+  for (int r = 0; r < 56; ++r)
+    for (int c = 0; c < 100; ++c) image[4 + r * 100 + c] = static_cast<unsigned char>((c / 3 + r / 2) % 15 + 1);
+  return image;
+}
+
+// Every kind of drawing call, in coordinates relative to (dx, dy), each
+// reaching past the sides of an 80 x 40 viewport at (dx, dy).
+struct Drawing {
+  const char* Name;
+  void (*Draw)(int dx, int dy);
+};
+
+const Drawing Drawings[] = {
+    {"line",
+     [](int dx, int dy) {
+       SetColor(4);
+       Line(dx - 30, dy - 20, dx + 110, dy + 60);
+     }},
+    {"thick line",
+     [](int dx, int dy) {
+       SetColor(13);
+       SetLineStyle(SolidLn, 0, ThickWidth);
+       Line(dx + 100, dy - 10, dx - 15, dy + 50);
+     }},
+    {"bar",
+     [](int dx, int dy) {
+       SetFillStyle(SolidFill, 5);
+       Bar(dx - 12, dy - 8, dx + 95, dy + 50);
+     }},
+    {"thick rectangle one pixel inside",
+     [](int dx, int dy) {
+       SetColor(3);
+       SetLineStyle(SolidLn, 0, ThickWidth);
+       Rectangle(dx - 1, dy - 1, dx + 80, dy + 40);
+     }},
+    {"circle",
+     [](int dx, int dy) {
+       SetColor(10);
+       Circle(dx + 40, dy + 20, 30);
+     }},
+    {"filled ellipse",
+     [](int dx, int dy) {
+       SetColor(1);
+       SetFillStyle(SolidFill, 6);
+       FillEllipse(dx + 40, dy + 20, 50, 25);
+     }},
+    {"polygon",
+     [](int dx, int dy) {
+       SetColor(11);
+       SetFillStyle(SolidFill, 9);
+       const PointType triangle[3] = {{dx - 20, dy + 45}, {dx + 40, dy - 15}, {dx + 100, dy + 45}};
+       FillPoly(3, triangle);
+     }},
+    {"text",
+     [](int dx, int dy) {
+       SetColor(14);
+       SetTextStyle(TriplexFont, HorizDir, 6);
+       OutTextXY(dx - 25, dy - 6, "Quorvel");
+     }},
+    {"pixels",
+     [](int dx, int dy) {
+       const std::pair<int, int> at[] = {{-1, 0}, {0, 0}, {0, -1}, {79, 39}, {80, 39}, {79, 40}};
+       for (auto [x, y] : at) PutPixel(dx + x, dy + y, 12);
+     }},
+    {"image", [](int dx, int dy) { PutImage(dx - 10, dy - 8, PatternImage().data(), NormalPut); }},
+    {"image xor", [](int dx, int dy) { PutImage(dx - 30, dy + 10, PatternImage().data(), XORPut); }},
+};
+
+// In a viewport a call draws what it draws at the viewport's corner on the
+// whole screen: all of it with clip off, with clip on only the part inside
+// the viewport. The viewports lie inside, near each screen edge and across
+// it.
+TEST_F(GraphTest, ViewportShiftsEveryCallAndClipsItWhenAsked) {
+  const struct {
+    const char* Name;
+    int X, Y;
+  } viewports[] = {
+      {"inside", 280, 220},      {"near left", 2, 220},   {"across left", -40, 220},
+      {"near top", 280, 2},      {"across top", 280, -20}, {"near right", 558, 220},
+      {"across right", 600, 220}, {"near bottom", 280, 438}, {"across bottom", 280, 460},
+  };
+  for (const auto& v : viewports)
+    for (const Drawing& d : Drawings) {
+      const int x2 = v.X + 79, y2 = v.Y + 39;
+      auto inside = [&](int x, int y) { return x >= v.X && x <= x2 && y >= v.Y && y <= y2; };
+      StartTestGraphics();
+      PaintPattern();
+      const Frame before = Grab();
+      d.Draw(v.X, v.Y);
+      const Frame whole = Grab();
+      // The case means something only if the call shows both in the
+      // viewport and on the screen beside it.
+      bool changedInside = false, changedOutside = false;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+          if (before[y * 640 + x] != whole[y * 640 + x]) (inside(x, y) ? changedInside : changedOutside) = true;
+      ASSERT_TRUE(changedInside && changedOutside) << d.Name << " in the viewport " << v.Name;
+
+      for (bool clip : {ClipOn, ClipOff}) {
+        SCOPED_TRACE(std::string(d.Name) + " in the viewport " + v.Name + (clip ? ", clipped" : ", not clipped"));
+        StartTestGraphics();
+        PaintPattern();
+        SetViewPort(v.X, v.Y, x2, y2, clip);
+        d.Draw(0, 0);
+        const Frame got = Grab();
+        for (int y = 0; y < 480; ++y)
+          for (int x = 0; x < 640; ++x) {
+            const int i = y * 640 + x;
+            const uint8_t want = !clip || inside(x, y) ? whole[i] : before[i];
+            ASSERT_EQ(got[i], want) << "at " << x << "," << y;
+          }
+      }
+    }
+}
+
+// Reads are relative too but see the whole screen; ClearViewPort blanks
+// the viewport's part of the screen whether it clips or not.
+TEST_F(GraphTest, ViewportReadsAndClearsFromItsCorner) {
+  PaintPattern();
+  SetViewPort(100, 50, 179, 89, ClipOn);
+  EXPECT_EQ(GetPixel(0, 0), Pattern(100, 50));
+  EXPECT_EQ(GetPixel(-30, 45), Pattern(70, 95));
+  EXPECT_EQ(GetPixel(-101, 0), 0);
+  std::vector<unsigned char> image(ImageSize(-3, -3, 4, 2));
+  GetImage(-3, -3, 4, 2, image.data());
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 8; ++c) ASSERT_EQ(image[4 + r * 8 + c], Pattern(97 + c, 47 + r)) << c << "," << r;
+
+  const struct {
+    int X1, Y1, X2, Y2;
+    bool Clip;
+  } views[] = {{100, 50, 179, 89, ClipOff}, {600, 460, 700, 520, ClipOn}, {-20, -30, 9, 4, ClipOff}};
+  for (const auto& v : views) {
+    SCOPED_TRACE(std::to_string(v.X1) + "," + std::to_string(v.Y1));
+    PaintPattern();
+    SetViewPort(v.X1, v.Y1, v.X2, v.Y2, v.Clip);
+    ClearViewPort();
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const bool cleared = x >= v.X1 && x <= v.X2 && y >= v.Y1 && y <= v.Y2;
+        ASSERT_EQ(PixelAt(x, y), cleared ? 0 : Pattern(x, y)) << x << "," << y;
+      }
+  }
+}
+
+TEST_F(GraphTest, ViewportRefusesCornersTheWrongWayAndInitGraphResetsIt) {
+  SetViewPort(10, 20, 50, 60, ClipOn);
+  SetViewPort(51, 20, 50, 60, ClipOff);
+  EXPECT_EQ(GraphResult(), grError);
+  SetViewPort(10, 20, 50, 19, ClipOff);
+  EXPECT_EQ(GraphResult(), grError);
+  PutPixel(0, 0, 9);
+  PutPixel(41, 0, 9);  // still clipped to the kept viewport
+  EXPECT_EQ(PixelAt(10, 20), 9);
+  EXPECT_EQ(CountAll(9), 1);
+
+  int driver = VGA, mode = VGAHi;
+  InitGraph(driver, mode, "");
+  SetFillStyle(SolidFill, 9);
+  Bar(-5, -5, 700, 500);
+  EXPECT_EQ(CountAll(9), 640 * 480);
 }
 
 TEST_F(GraphTest, RegistrationRefusesForeignImagesAndResultIsCleared) {

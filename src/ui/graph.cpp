@@ -28,13 +28,39 @@ void Fail(int code, const std::string& reason = {}) {
   Graph().ResultReason = reason;
 }
 
-void HLine(int x1, int x2, int y, int colour) {
-  if (y < 0 || y >= host::ScreenHeight) return;
-  if (x1 > x2) std::swap(x1, x2);
-  x1 = std::max(x1, 0);
-  x2 = std::min(x2, host::ScreenWidth - 1);
-  for (int x = x1; x <= x2; ++x) host::Video().Pixel[y][x] = static_cast<uint8_t>(colour);
+// Columns x1..x2 (x1 <= x2) of row y, given in viewport coordinates, as
+// screen coordinates cut down to what may be touched: the screen, and the
+// viewport when clip is set. False when nothing is left. The one place the
+// screen's edges are tested.
+bool ToScreen(int& x1, int& x2, int& y, bool clip) {
+  const GraphState& g = Graph();
+  x1 += g.ViewX1;
+  x2 += g.ViewX1;
+  y += g.ViewY1;
+  int left = 0, top = 0, right = host::ScreenWidth - 1, bottom = host::ScreenHeight - 1;
+  if (clip) {
+    left = std::max(left, g.ViewX1);
+    top = std::max(top, g.ViewY1);
+    right = std::min(right, g.ViewX2);
+    bottom = std::min(bottom, g.ViewY2);
+  }
+  if (y < top || y > bottom) return false;
+  x1 = std::max(x1, left);
+  x2 = std::min(x2, right);
+  return x1 <= x2;
 }
+
+// One row of one colour: what every primitive but PutImage draws with.
+void HLine(int x1, int x2, int y, int colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (!ToScreen(x1, x2, y, Graph().ViewClip)) return;
+  std::memset(&host::Video().Pixel[y][x1], colour & 15, x2 - x1 + 1);
+}
+
+void Plot(int x, int y, int colour) { HLine(x, x, y, colour); }
+
+// The caller bumps the version once per primitive.
+void Touch() { ++host::Video().Version; }
 
 // One-pixel line, both ends included.
 void ThinLine(int x1, int y1, int x2, int y2, int colour, bool thick) {
@@ -104,13 +130,6 @@ void EllipseRim(int x, int y, int rx, int ry, int colour) {
 
 }  // namespace
 
-void Plot(int x, int y, int colour) {
-  if (x < 0 || y < 0 || x >= host::ScreenWidth || y >= host::ScreenHeight) return;
-  host::Video().Pixel[y][x] = static_cast<uint8_t>(colour & 15);
-}
-
-void Touch() { ++host::Video().Version; }
-
 int RegisterBGIdriver(const void* image) {
   if (image == nullptr || std::memcmp(image, VgaDriverImage, sizeof VgaDriverImage) != 0) {
     Fail(grInvalidDriver);
@@ -158,6 +177,10 @@ void InitGraph(int& driver, int& mode, const std::string& path) {
   g.Thickness = NormWidth;
   g.HorizJustify = LeftText;
   g.VertJustify = TopText;
+  g.ViewX1 = g.ViewY1 = 0;
+  g.ViewX2 = GetMaxX();
+  g.ViewY2 = GetMaxY();
+  g.ViewClip = ClipOn;
   g.Active = true;
   host::VideoMemory& v = host::Video();
   std::memset(v.Pixel, 0, sizeof v.Pixel);
@@ -231,13 +254,27 @@ void SetTextJustify(int horiz, int vert) {
   Graph().VertJustify = vert;
 }
 
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
+  if (x1 > x2 || y1 > y2) {
+    Fail(grError);
+    return;
+  }
+  GraphState& g = Graph();
+  g.ViewX1 = x1;
+  g.ViewY1 = y1;
+  g.ViewX2 = x2;
+  g.ViewY2 = y2;
+  g.ViewClip = clip;
+}
+
 void PutPixel(int x, int y, int colour) {
   Plot(x, y, colour);
   Touch();
 }
 
 int GetPixel(int x, int y) {
-  if (x < 0 || y < 0 || x >= host::ScreenWidth || y >= host::ScreenHeight) return 0;
+  int x2 = x;
+  if (!ToScreen(x, x2, y, ClipOff)) return 0;
   return host::Video().Pixel[y][x];
 }
 
@@ -281,8 +318,6 @@ void FillPoly(int count, const PointType* points) {
     top = std::min(top, points[i].Y);
     bottom = std::max(bottom, points[i].Y);
   }
-  top = std::max(top, 0);
-  bottom = std::min(bottom, host::ScreenHeight - 1);
   // Even-odd scan fill sampled at pixel centres, edges included; the
   // outline drawn afterwards covers the boundary.
   std::vector<double> xs;
@@ -323,7 +358,8 @@ void FillEllipse(int x, int y, int xRadius, int yRadius) {
 }
 
 void ClearViewPort() {
-  std::memset(host::Video().Pixel, 0, sizeof host::Video().Pixel);
+  const GraphState& g = Graph();
+  for (int y = 0; y <= g.ViewY2 - g.ViewY1; ++y) HLine(0, g.ViewX2 - g.ViewX1, y, 0);
   Touch();
 }
 
@@ -355,14 +391,16 @@ void GetImage(int x1, int y1, int x2, int y2, void* bitmap) {
 void PutImage(int x, int y, const void* bitmap, int mode) {
   const auto* in = static_cast<const unsigned char*>(bitmap);
   const int w = in[0] | (in[1] << 8), h = in[2] | (in[3] << 8);
-  const unsigned char* p = in + 4;
+  const int left = x + Graph().ViewX1;
   host::VideoMemory& v = host::Video();
-  for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col, ++p) {
-      const int px = x + col, py = y + row;
-      if (px < 0 || py < 0 || px >= host::ScreenWidth || py >= host::ScreenHeight) continue;
+  for (int row = 0; row < h; ++row) {
+    int x1 = x, x2 = x + w - 1, py = y + row;
+    if (!ToScreen(x1, x2, py, Graph().ViewClip)) continue;
+    const unsigned char* p = in + 4 + row * w + (x1 - left);
+    for (int px = x1; px <= x2; ++px, ++p) {
       uint8_t& dst = v.Pixel[py][px];
       dst = static_cast<uint8_t>(mode == XORPut ? (dst ^ *p) & 15 : *p & 15);
     }
+  }
   Touch();
 }

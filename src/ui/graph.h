@@ -1,6 +1,8 @@
 // Our graphics kernel: a 640 x 480 frame of 16 palette colours in the
 // host's video memory, with the drawing state, primitives, stroked text and
-// screen images the game draws with. Everything is clipped to the screen.
+// screen images the game draws with. Drawing is relative to the viewport's
+// top left corner and clipped to the screen, and to the viewport when it
+// clips; the start viewport is the whole screen, clipped.
 #pragma once
 
 #include <string>
@@ -38,6 +40,10 @@ constexpr int NormWidth = 1;
 constexpr int ThickWidth = 3;
 constexpr int SolidFill = 1;
 
+// Viewport clipping.
+constexpr bool ClipOn = true;
+constexpr bool ClipOff = false;
+
 // PutImage modes.
 constexpr int NormalPut = 0;
 constexpr int XORPut = 1;
@@ -68,18 +74,21 @@ void SetLineStyle(int style, unsigned pattern, int thickness);
 void SetFillStyle(int pattern, int colour);
 void SetTextStyle(int font, int direction, int size);
 void SetTextJustify(int horiz, int vert);
+// Screen coordinates, corners included; corners the wrong way round are
+// refused with grError. The rectangle may reach past the screen.
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
 
 // Drawing.
 void PutPixel(int x, int y, int colour);
-int GetPixel(int x, int y);
+int GetPixel(int x, int y);  // 0 off the screen; not clipped to the viewport
 void Line(int x1, int y1, int x2, int y2);
 void Rectangle(int x1, int y1, int x2, int y2);
 void Circle(int x, int y, int radius);
 void Bar(int x1, int y1, int x2, int y2);
 void FillPoly(int count, const PointType* points);
 void FillEllipse(int x, int y, int xRadius, int yRadius);
-void ClearViewPort();
-int GetMaxX();
+void ClearViewPort();  // the viewport's part of the screen, to colour 0
+int GetMaxX();         // of the screen, whatever the viewport
 int GetMaxY();
 
 // Stroked text in the current font, size, justification, colour and line

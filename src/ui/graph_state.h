@@ -1,6 +1,11 @@
-// The kernel's drawing state, shared by the kernel's own source files.
+// The kernel's drawing state, shared by the kernel's own source files. It
+// sits on graph.h, never under it: graph.h includes nothing of the kernel,
+// and the pixel writer stays inside graph.cpp.
 #pragma once
 
+#include <string>
+
+#include "host/host.h"
 #include "ui/graph.h"
 
 struct StrokedFont;
@@ -14,6 +19,9 @@ struct GraphState {
   int CharSize = 1;
   int HorizJustify = LeftText;
   int VertJustify = TopText;
+  // The viewport in screen coordinates, corners included.
+  int ViewX1 = 0, ViewY1 = 0, ViewX2 = host::ScreenWidth - 1, ViewY2 = host::ScreenHeight - 1;
+  bool ViewClip = ClipOn;
   int Result = grOk;
   std::string ResultReason;  // the host's words for the last failure
   bool DriverRegistered = false;
@@ -22,8 +30,3 @@ struct GraphState {
 };
 
 GraphState& Graph();
-
-// Clipped pixel write/read on the frame; the caller bumps the version once
-// per primitive with Touch().
-void Plot(int x, int y, int colour);
-void Touch();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ui/graph.h"
 #include "ui/graph_state.h"
 #include "ui/stroked_font.h"
 

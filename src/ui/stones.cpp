@@ -10,11 +10,22 @@ namespace {
 
 int StoneColourOf(char kind) { return kind == GreenStone ? 2 : kind == YellowStone ? 14 : -1; }
 
+// A stone centred on (x, y): its shadow down right, then the stone.
+void DrawStoneAt(int x, int y, int colour) {
+  const int r = StoneRadius();
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(0);
+  SetFillStyle(SolidFill, 0);
+  FillEllipse(x + 1, y + 1, r, r);
+  SetColor(colour);
+  SetFillStyle(SolidFill, colour);
+  FillEllipse(x - 1, y - 1, r, r);
+}
+
 // On the larger boards the erase square is wider than the gap between two
 // stones and cuts into the neighbours. What it covered of them is drawn
-// again, as drawing them afresh gives it, and nothing outside the square
-// changes: the neighbours are drawn in full, the square is kept, and the
-// pixels around it are put back.
+// again, as drawing them afresh gives it, through a viewport on the square
+// so that nothing outside it changes.
 void RepaintNeighbours(int row, int col, int x, int y, int h) {
   auto neighbour = [&](int dr, int dc) {
     return dr == 0 && dc == 0 ? -1 : StoneColourOf(Board(row + dr, col + dc).Kind);
@@ -23,18 +34,16 @@ void RepaintNeighbours(int row, int col, int x, int y, int h) {
   for (int dr = -1; dr <= 1; ++dr)
     for (int dc = -1; dc <= 1; ++dc) any = any || neighbour(dr, dc) >= 0;
   if (!any) return;
-  const int reach = CellPitch() + StoneRadius() + 1;
-  const int x1 = std::max(x - reach, 0), y1 = std::max(y - reach, 0);
-  const int x2 = std::min(x + reach, GetMaxX()), y2 = std::min(y + reach, GetMaxY());
-  ScreenImage around(ImageSize(x1, y1, x2, y2)), square(ImageSize(x - h, y - h, x + h, y + h));
-  GetImage(x1, y1, x2, y2, around.data());
+  SetViewPort(x - h, y - h, x + h, y + h, ClipOn);
   // Rows outer, as DrawBoard draws them, so overlaps come out the same.
   for (int dr = -1; dr <= 1; ++dr)
     for (int dc = -1; dc <= 1; ++dc)
-      if (neighbour(dr, dc) >= 0) DrawStone(row + dr, col + dc, neighbour(dr, dc));
-  GetImage(x - h, y - h, x + h, y + h, square.data());
-  PutImage(x1, y1, around.data(), NormalPut);
-  PutImage(x - h, y - h, square.data(), NormalPut);
+      if (neighbour(dr, dc) >= 0) {
+        int nx, ny;
+        PointToPixel(row + dr, col + dc, nx, ny);
+        DrawStoneAt(nx - (x - h), ny - (y - h), neighbour(dr, dc));
+      }
+  SetViewPort(0, 0, GetMaxX(), GetMaxY(), ClipOn);
 }
 
 }  // namespace
@@ -44,14 +53,7 @@ int StoneRadius() { return 7 * CellPitch() / 15; }
 void DrawStone(int row, int col, int colour) {
   int x, y;
   PointToPixel(row, col, x, y);
-  const int r = StoneRadius();
-  SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(0);
-  SetFillStyle(SolidFill, 0);
-  FillEllipse(x + 1, y + 1, r, r);
-  SetColor(colour);
-  SetFillStyle(SolidFill, colour);
-  FillEllipse(x - 1, y - 1, r, r);
+  DrawStoneAt(x, y, colour);
 }
 
 // Each 75 ms of the flash is half dark, half colour: drawn back to back,

@@ -14,6 +14,11 @@
 // image is only a tag that registration can check.
 const unsigned char VgaDriverImage[] = {'Q', 'V', 'G', 'A', 0x02, 0x80};
 
+GraphState::GraphState()
+    : Colour(15), FillColour(15), Thickness(NormWidth), Font(TriplexFont), CharSize(1), HorizJustify(LeftText),
+      VertJustify(TopText), ViewX1(0), ViewY1(0), ViewX2(host::ScreenWidth - 1), ViewY2(host::ScreenHeight - 1),
+      ViewClip(ClipOn), Result(grOk) {}
+
 GraphState& Graph() {
   static GraphState state;
   return state;

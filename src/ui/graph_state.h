@@ -1,28 +1,20 @@
 // The kernel's drawing state, shared by the kernel's own source files. It
-// sits on graph.h, never under it: graph.h includes nothing of the kernel,
-// and the pixel writer stays inside graph.cpp.
+// needs nothing of graph.h, so graph.h's source can include it; the pixel
+// writer stays inside graph.cpp.
 #pragma once
 
 #include <string>
 
-#include "host/host.h"
-#include "ui/graph.h"
-
 struct StrokedFont;
 
 struct GraphState {
-  // Start values of a fresh kernel.
-  int Colour = 15;
-  int FillColour = 15;
-  int Thickness = NormWidth;
-  int Font = TriplexFont;
-  int CharSize = 1;
-  int HorizJustify = LeftText;
-  int VertJustify = TopText;
+  // A fresh kernel's start values (graph.cpp, in graph.h's names).
+  GraphState();
+  int Colour, FillColour, Thickness, Font, CharSize, HorizJustify, VertJustify;
   // The viewport in screen coordinates, corners included.
-  int ViewX1 = 0, ViewY1 = 0, ViewX2 = host::ScreenWidth - 1, ViewY2 = host::ScreenHeight - 1;
-  bool ViewClip = ClipOn;
-  int Result = grOk;
+  int ViewX1, ViewY1, ViewX2, ViewY2;
+  bool ViewClip;
+  int Result;
   std::string ResultReason;  // the host's words for the last failure
   bool DriverRegistered = false;
   const StrokedFont* Fonts[5] = {};  // by font number, once registered

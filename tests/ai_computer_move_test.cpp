@@ -79,11 +79,6 @@ bool OnlyStoneDrawn(const std::vector<uint8_t>& before, int row, int col) {
   return true;
 }
 
-std::vector<uint8_t> Frame() {
-  const auto& p = host::Video().Pixel;
-  return std::vector<uint8_t>(&p[0][0], &p[0][0] + host::ScreenWidth * host::ScreenHeight);
-}
-
 class ComputerMoveTest : public ::testing::Test {
  protected:
   void SetUp() override { StartTestGraphics(); }
@@ -215,7 +210,7 @@ TEST_F(ComputerMoveTest, RefusedForkIsMarkedAndAnotherPointTriedSilently) {
   std::set<Point> chosen;
   for (int i = 0; i < 30; ++i) {
     ForkPosition();
-    const std::vector<uint8_t> before = Frame();
+    const std::vector<uint8_t> before = Area();
     AtClock(4321u * i);
     const Move m = Play('X');
     ASSERT_FALSE(m.Illegal);
@@ -316,7 +311,7 @@ TEST_F(ComputerMoveTest, NoAcceptablePointReturnsWithoutAStone) {
       Put(2, 2, EmptyPoint);
     }
     const BoardArray start = Board;
-    const std::vector<uint8_t> before = Frame();
+    const std::vector<uint8_t> before = Area();
     AtClock(17);
     Move m;
     m.Row = 3;

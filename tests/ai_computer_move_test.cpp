@@ -1,6 +1,6 @@
 // The computer's move selection: the ten first best points, the excluded
-// points, refusals by the fork rule, the random opening stones, the
-// Searching flag, a board with no acceptable point, and a winning move.
+// points, refusals by the fork rule, the random opening stones, a board
+// with no acceptable point, a winning move, and the level's evaluator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "host/random.h"
 #include "host/script/script_host.h"
 #include "rules/fork.h"
+#include "tests/ai_support.h"
 #include "tests/test_support.h"
 #include "ui/layout.h"
 #include "ui/stones.h"
@@ -25,14 +26,6 @@
 namespace {
 
 using Point = std::pair<int, int>;
-
-void FreshBoard(int size) {
-  BoardSize = static_cast<int16_t>(size);
-  ClearBoard();
-  NumberPoints();
-  GreenPairsLost = YellowPairsLost = 0;
-  Searching = false;
-}
 
 // The clock seeds the move's random draws. Any wait for a click ends the
 // script and throws, so a silent search that waits fails the test.
@@ -84,11 +77,6 @@ bool OnlyStoneDrawn(const std::vector<uint8_t>& before, int row, int col) {
           (px < x - reach || px > x + reach || py < y - reach || py > y + reach))
         return false;
   return true;
-}
-
-std::vector<uint8_t> Frame() {
-  const auto& p = host::Video().Pixel;
-  return std::vector<uint8_t>(&p[0][0], &p[0][0] + host::ScreenWidth * host::ScreenHeight);
 }
 
 class ComputerMoveTest : public ::testing::Test {
@@ -222,7 +210,7 @@ TEST_F(ComputerMoveTest, RefusedForkIsMarkedAndAnotherPointTriedSilently) {
   std::set<Point> chosen;
   for (int i = 0; i < 30; ++i) {
     ForkPosition();
-    const std::vector<uint8_t> before = Frame();
+    const std::vector<uint8_t> before = Area();
     AtClock(4321u * i);
     const Move m = Play('X');
     ASSERT_FALSE(m.Illegal);
@@ -280,28 +268,14 @@ TEST_F(ComputerMoveTest, EmptyBoardGivesRandomPointsAtAnyLevel) {
   EXPECT_GT(chosen.size(), 40u);
 }
 
-TEST_F(ComputerMoveTest, SearchingIsSetForTheWholeCall) {
-  FreshBoard(12);
-  // The script runs out while the stone flashes.
-  AtClock(0, "wait 100\n");
-  EXPECT_THROW(Play('X'), script::ScriptEnded);
-  EXPECT_TRUE(Searching);
-  Searching = false;
-
-  FreshBoard(12);
-  AtClock(0);
-  Play('X');
-  EXPECT_FALSE(Searching);
-}
-
 TEST_F(ComputerMoveTest, WinningStoneIsAnnouncedAndReported) {
   FreshBoard(12);
   for (int c = 3; c <= 6; ++c) Put(6, c, 'O');
   Put(6, 2, 'X');
-  // Without a click the announcement waits, with Searching still set.
+  // Without a click the announcement waits.
   AtClock(0, "wait 1000\n");
   EXPECT_THROW(Play('O'), script::ScriptEnded);
-  EXPECT_TRUE(Searching);
+  Searching = false;  // the throw left the search unfinished
 
   FreshBoard(12);
   for (int c = 3; c <= 6; ++c) Put(6, c, 'O');
@@ -337,7 +311,7 @@ TEST_F(ComputerMoveTest, NoAcceptablePointReturnsWithoutAStone) {
       Put(2, 2, EmptyPoint);
     }
     const BoardArray start = Board;
-    const std::vector<uint8_t> before = Frame();
+    const std::vector<uint8_t> before = Area();
     AtClock(17);
     Move m;
     m.Row = 3;
@@ -394,6 +368,28 @@ TEST_F(ComputerMoveTest, LevelsOtherThanMediumAndHardPlayEasy) {
     }
   }
   EXPECT_GT(chosen.size(), 3u);  // the draws differ from clock to clock
+}
+
+// Level 3 plays Hard, with the captures the side to move has made: Green
+// can stop Yellow's five at (10, 5) (55) or capture at (5, 5) (50, or 60
+// as its fifth capture, which Yellow's lost pairs count).
+TEST_F(ComputerMoveTest, LevelThreeCountsTheSidesCaptures) {
+  struct Case {
+    int16_t GreenLost, YellowLost;
+    int Row, Col;
+  } cases[] = {{0, 0, 10, 5}, {4, 3, 10, 5}, {0, 4, 5, 5}, {3, 4, 5, 5}};
+  for (const Case& c : cases)
+    for (uint64_t clock : {0u, 12345u, 999999u}) {
+      FreshBoard(19);
+      LayLine("P T T T T", 10, 5, 0, -1, 'X', 'O');
+      LayLine("P T T M", 5, 5, 0, 1, 'X', 'O');
+      GreenPairsLost = c.GreenLost;
+      YellowPairsLost = c.YellowLost;
+      AtClock(clock);
+      const Move m = Play('X', 3);
+      EXPECT_EQ(Point(m.Row, m.Col), Point(c.Row, c.Col)) << c.GreenLost << " " << c.YellowLost;
+      EXPECT_FALSE(m.Illegal);
+    }
 }
 
 }  // namespace

@@ -3,21 +3,9 @@
 // of different directions combine.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "ai/evaluators.h"
-#include "position/board.h"
 #include "tests/ai_support.h"
 
 namespace {
-
-
-// One line through P, written like the rules ("M P M M M"); cells not
-// written are vacant.
-struct LineCase {
-  const char* Line;
-  int CapturesOn, CapturesOff;
-};
 
 const LineCase LineCases[] = {
     {"P", 0, 0},
@@ -50,35 +38,7 @@ const LineCase LineCases[] = {
     {"T T T P M M M", 25, 25},
 };
 
-// Lays the line with its P on (10, 10) of a 19 x 19 board, running
-// towards the given step.
-void LayLineAtCentre(const char* line, int dr, int dc, char own, char opponent) {
-  FreshBoard(19);
-  LayLine(line, 10, 10, dr, dc, own, opponent);
-}
-
-TEST(EasyEvaluator, EachRuleInEveryDirection) {
-  for (const LineCase& c : LineCases)
-    for (const auto& step : ScanSteps)
-      for (char own : {'X', 'O'})
-        for (bool captures : {true, false}) {
-          const char opponent = own == 'X' ? 'O' : 'X';
-          LayLineAtCentre(c.Line, step[0], step[1], own, opponent);
-          EvaluateEasy(10, 10, opponent, own, captures);
-          EXPECT_EQ(Board(10, 10).Score, captures ? c.CapturesOn : c.CapturesOff)
-              << c.Line << " towards (" << step[0] << ", " << step[1] << "), own " << own
-              << (captures ? ", captures" : ", no captures");
-        }
-}
-
-// Small positions, several lines through P: '.' vacant, 'M' own, 'T'
-// opponent, the first row and column at Top, Left.
-struct GridCase {
-  const char* Name;
-  int Top, Left;
-  const char* Rows[7];
-  int CapturesOn, CapturesOff;
-};
+TEST(EasyEvaluator, EachRuleInEveryDirection) { ExpectLineScores(EasyLevel, LineCases); }
 
 const GridCase GridCases[] = {
     {"stones only two away", 5, 5, {"M.T.M", ".....", "T.P.M", ".....", "M.M.T"}, 0, 0},
@@ -98,34 +58,6 @@ const GridCase GridCases[] = {
     {"corner", 1, 1, {"P..", ".M.", "..T"}, 99, 2},
 };
 
-TEST(EasyEvaluator, DirectionsCombine) {
-  for (const GridCase& c : GridCases)
-    for (bool captures : {true, false}) {
-      FreshBoard(19);
-      int pr, pc;
-      ASSERT_TRUE(LayGrid(c.Rows, c.Top, c.Left, 'O', 'X', pr, pc)) << c.Name;
-      EvaluateEasy(static_cast<int16_t>(pr), static_cast<int16_t>(pc), 'X', 'O', captures);
-      EXPECT_EQ(Board(pr, pc).Score, captures ? c.CapturesOn : c.CapturesOff)
-          << c.Name << (captures ? ", captures" : ", no captures");
-    }
-}
-
-TEST(EasyEvaluator, WritesOnlyThePointsScore) {
-  FreshBoard(12);
-  for (int r = BoardLow; r <= BoardHigh; ++r)
-    for (int c = BoardLow; c <= BoardHigh; ++c) Board(r, c).Score = 7;
-  Board(5, 6).Kind = 'O';
-  Board(5, 7).Kind = 'O';
-  Board(5, 8).Kind = 'X';
-  const BoardArray before = Board;
-  EvaluateEasy(5, 5, 'X', 'O', true);
-  EXPECT_EQ(Board(5, 5).Score, 21);
-  for (int r = BoardLow; r <= BoardHigh; ++r)
-    for (int c = BoardLow; c <= BoardHigh; ++c) {
-      if (r == 5 && c == 5) continue;
-      ASSERT_EQ(Board(r, c).Score, before(r, c).Score) << r << "," << c;
-      ASSERT_EQ(Board(r, c).Kind, before(r, c).Kind) << r << "," << c;
-    }
-}
+TEST(EasyEvaluator, DirectionsCombine) { ExpectGridScores(EasyLevel, GridCases); }
 
 }  // namespace

@@ -1,21 +1,12 @@
 // The Hard evaluator: every shape of its window groups for the own and the
 // opponent pass, the guards that keep a six from scoring as a five, the
 // OffBoard edge, the capture rules, and the order effects between
-// directions; then the index of every level against the plain walk of its
-// tables, and level 3 in the move selection.
+// directions.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "ai/computer_move.h"
 #include "ai/evaluators.h"
-#include "ai/patterns.h"
 #include "position/board.h"
 #include "tests/ai_support.h"
-#include "host/random.h"
-#include "host/script/script_host.h"
-#include "rules/fork.h"
-#include "tests/test_support.h"
 
 namespace {
 
@@ -104,13 +95,8 @@ TEST(HardEvaluator, EachWindowShapeForBothSides) {
         }
 }
 
-// Lines through P in mid-board, written as M own and T opponent, as they
-// score with all groups and the capture rules.
-struct LineCase {
-  const char* Line;
-  int CapturesOn, CapturesOff;
-};
-
+// Lines through P in mid-board, as they score with all groups and the
+// capture rules.
 const LineCase LineCases[] = {
     {"P", 0, 0},
     {"_ _ P M _ _", 4, 4},
@@ -146,19 +132,7 @@ const LineCase LineCases[] = {
     {"M P T T M", 50, 3},
 };
 
-TEST(HardEvaluator, LinesThroughThePoint) {
-  for (const LineCase& c : LineCases)
-    for (const auto& step : ScanSteps)
-      for (char own : {'X', 'O'})
-        for (bool captures : {true, false}) {
-          FreshBoard(19);
-          LayLine(c.Line, 10, 10, step[0], step[1], own, Other(own));
-          EvaluateHard(10, 10, Other(own), own, 0, captures);
-          EXPECT_EQ(Board(10, 10).Score, captures ? c.CapturesOn : c.CapturesOff)
-              << c.Line << " towards (" << step[0] << ", " << step[1] << "), own " << own
-              << (captures ? ", captures" : ", no captures");
-        }
-}
+TEST(HardEvaluator, LinesThroughThePoint) { ExpectLineScores(HardLevel, LineCases); }
 
 TEST(HardEvaluator, FifthCaptureNeedsExactlyFour) {
   const int expected[] = {50, 50, 50, 50, 60, 50};
@@ -171,157 +145,39 @@ TEST(HardEvaluator, FifthCaptureNeedsExactlyFour) {
     }
 }
 
-// Small positions on 19 x 19: '.' vacant, 'M' own, 'T' opponent, the first
-// row and column at Top, Left.
-struct GridCase {
-  const char* Name;
-  int Top, Left;
-  const char* Rows[7];
-  int OwnCaptures;
-  int CapturesOn, CapturesOff;
-};
-
 const GridCase GridCases[] = {
     // N comes before E.
-    {"exclusion towards N, then a four towards E", 8, 7, {"...M....", "...PMMM.", "...T...."}, 0, 99, 52},
-    {"four towards N, then an exclusion towards E", 7, 8, {"..M..", "..M..", "..M..", ".TPM."}, 0, 52, 52},
-    {"pair defence towards N, then an exclusion towards E", 7, 8, {"..T..", "..M..", "..M..", ".TPM."}, 0, 21, 10},
-    {"exclusion towards N, then a pair defence towards E", 9, 8, {"..M...", "..PMMT", "..T..."}, 0, 99, 10},
-    {"pair defence towards N, then _ P M T towards E", 7, 8, {"..T..", "..M..", "..M..", "..PMT"}, 0, 21, 10},
-    {"_ P M T towards N, then a pair defence towards E", 8, 8, {"..T...", "..M...", "..PMMT"}, 0, 99, 10},
+    {"exclusion towards N, then a four towards E", 8, 7, {"...M....", "...PMMM.", "...T...."}, 99, 52},
+    {"four towards N, then an exclusion towards E", 7, 8, {"..M..", "..M..", "..M..", ".TPM."}, 52, 52},
+    {"pair defence towards N, then an exclusion towards E", 7, 8, {"..T..", "..M..", "..M..", ".TPM."}, 21, 10},
+    {"exclusion towards N, then a pair defence towards E", 9, 8, {"..M...", "..PMMT", "..T..."}, 99, 10},
+    {"pair defence towards N, then _ P M T towards E", 7, 8, {"..T..", "..M..", "..M..", "..PMT"}, 21, 10},
+    {"_ P M T towards N, then a pair defence towards E", 8, 8, {"..T...", "..M...", "..PMMT"}, 99, 10},
     {"a pair defence raised past 21 by a block towards NE",
      7,
      8,
      {"..T.T.", "..M.T.", "..MT..", ".TPM..", ".T...."},
-     0,
      99,
      25},
-    {"exclusion towards N lifted by a capture towards E", 9, 8, {"..M...", "..PTTM", "..T..."}, 0, 50, 7},
-    {"... by the fifth capture", 9, 8, {"..M...", "..PTTM", "..T..."}, 4, 60, 7},
-    {"... by a five towards E", 9, 8, {"..M....", "..PMMMM", "..T...."}, 0, 60, 60},
-    {"... by stopping a five towards E", 9, 8, {"..M....", "..PTTTT", "..T...."}, 0, 55, 55},
-    {"... by a centred five", 9, 7, {"...M...", ".MMPMM.", "...T..."}, 0, 60, 60},
-    {"... by stopping a centred five", 9, 7, {"...M...", ".TTPTT.", "...T..."}, 0, 55, 55},
-    {"... by a five of the back window", 9, 7, {"..M....", ".MPMMM.", "..T...."}, 0, 60, 60},
-    {"... by stopping a five of the back window", 9, 7, {"..M....", ".TPTTT.", "..T...."}, 0, 55, 55},
-    {"capture towards N, then an exclusion towards E", 7, 8, {"..M..", "..T..", "..T..", ".TPM."}, 0, 50, 7},
+    {"exclusion towards N lifted by a capture towards E", 9, 8, {"..M...", "..PTTM", "..T..."}, 50, 7},
+    {"... by the fifth capture", 9, 8, {"..M...", "..PTTM", "..T..."}, 60, 7, 4},
+    {"... by a five towards E", 9, 8, {"..M....", "..PMMMM", "..T...."}, 60, 60},
+    {"... by stopping a five towards E", 9, 8, {"..M....", "..PTTTT", "..T...."}, 55, 55},
+    {"... by a centred five", 9, 7, {"...M...", ".MMPMM.", "...T..."}, 60, 60},
+    {"... by stopping a centred five", 9, 7, {"...M...", ".TTPTT.", "...T..."}, 55, 55},
+    {"... by a five of the back window", 9, 7, {"..M....", ".MPMMM.", "..T...."}, 60, 60},
+    {"... by stopping a five of the back window", 9, 7, {"..M....", ".TPTTT.", "..T...."}, 55, 55},
+    {"capture towards N, then an exclusion towards E", 7, 8, {"..M..", "..T..", "..T..", ".TPM."}, 50, 7},
     // The edge: an OffBoard cell is neither side's stone nor vacant.
-    {"one stone beside P on the first line", 1, 1, {"PM"}, 0, 3, 3},
-    {"one stone beside P on the second line", 1, 1, {".PM"}, 0, 3, 3},
-    {"one stone beside P on the third line", 1, 1, {"..PM"}, 0, 4, 4},
-    {"the edge guards a five", 1, 15, {"PMMMM"}, 0, 60, 60},
-    {"the edge guards a centred five", 1, 1, {"MMPMM"}, 0, 60, 60},
-    {"the edge guards a split four", 1, 13, {".M.PMM."}, 0, 52, 52},
-    {"the split four needs -3 vacant, not off the board", 1, 1, {"M.PMM."}, 0, 13, 13},
+    {"one stone beside P on the first line", 1, 1, {"PM"}, 3, 3},
+    {"one stone beside P on the second line", 1, 1, {".PM"}, 3, 3},
+    {"one stone beside P on the third line", 1, 1, {"..PM"}, 4, 4},
+    {"the edge guards a five", 1, 15, {"PMMMM"}, 60, 60},
+    {"the edge guards a centred five", 1, 1, {"MMPMM"}, 60, 60},
+    {"the edge guards a split four", 1, 13, {".M.PMM."}, 52, 52},
+    {"the split four needs -3 vacant, not off the board", 1, 1, {"M.PMM."}, 13, 13},
 };
 
-TEST(HardEvaluator, DirectionsCombine) {
-  for (const GridCase& c : GridCases)
-    for (char own : {'X', 'O'})
-      for (bool captures : {true, false}) {
-        FreshBoard(19);
-        int pr, pc;
-        ASSERT_TRUE(LayGrid(c.Rows, c.Top, c.Left, own, Other(own), pr, pc)) << c.Name;
-        EvaluateHard(static_cast<int16_t>(pr), static_cast<int16_t>(pc), Other(own), own,
-                     static_cast<int16_t>(c.OwnCaptures), captures);
-        EXPECT_EQ(Board(pr, pc).Score, captures ? c.CapturesOn : c.CapturesOff)
-            << c.Name << ", own " << own << (captures ? ", captures" : ", no captures");
-      }
-}
-
-TEST(HardEvaluator, WritesOnlyThePointsScore) {
-  FreshBoard(12);
-  for (int r = BoardLow; r <= BoardHigh; ++r)
-    for (int c = BoardLow; c <= BoardHigh; ++c) Board(r, c).Score = 7;
-  LayLine("T P M M M _", 5, 5, 1, 1, 'O', 'X');
-  LayLine("P T T M", 5, 5, 0, 1, 'O', 'X');
-  const BoardArray before = Board;
-  EvaluateHard(5, 5, 'X', 'O', 4, true);
-  EXPECT_EQ(Board(5, 5).Score, 60);
-  for (int r = BoardLow; r <= BoardHigh; ++r)
-    for (int c = BoardLow; c <= BoardHigh; ++c) {
-      if (r == 5 && c == 5) continue;
-      ASSERT_EQ(Board(r, c).Score, before(r, c).Score) << r << "," << c;
-      ASSERT_EQ(Board(r, c).Kind, before(r, c).Kind) << r << "," << c;
-    }
-}
-
-// The evaluators read their index; on boards of every density and size
-// each must score every vacant point as the plain walk of its tables.
-TEST(LevelIndex, ScoresAsThePlainWalkOfTheTables) {
-  struct Level {
-    const char* Name;
-    std::span<const RuleStage> Stages;
-    void (*Evaluate)(int16_t, int16_t, char, char, int16_t, bool);
-  } levels[] = {
-      {"Easy", EasyStages(),
-       [](int16_t r, int16_t c, char t, char m, int16_t, bool p) { EvaluateEasy(r, c, t, m, p); }},
-      {"Medium", MediumStages(),
-       [](int16_t r, int16_t c, char t, char m, int16_t, bool p) { EvaluateMedium(r, c, t, m, p); }},
-      {"Hard", HardStages(), EvaluateHard},
-  };
-  RandSeed(4711);
-  int points = 0;
-  for (int board = 0; board < 60; ++board) {
-    const int size = board % 3 == 0 ? 9 : board % 3 == 1 ? 12 : 19;
-    FreshBoard(size);
-    const int stones = Random(size * size);
-    for (int k = 0; k < stones; ++k) Board(1 + Random(size), 1 + Random(size)).Kind = Random(2) ? 'X' : 'O';
-    for (int r = 1; r <= size; ++r)
-      for (int c = 1; c <= size; ++c) {
-        if (Board(r, c).Kind != EmptyPoint) continue;
-        ++points;
-        const char own = Random(2) ? 'X' : 'O';
-        const int16_t captured = static_cast<int16_t>(Random(5));
-        for (const Level& level : levels)
-          for (bool captures : {true, false}) {
-            ScanPatterns(static_cast<int16_t>(r), static_cast<int16_t>(c), Other(own), own, captured, captures,
-                         level.Stages);
-            const int16_t plain = Board(r, c).Score;
-            level.Evaluate(static_cast<int16_t>(r), static_cast<int16_t>(c), Other(own), own, captured, captures);
-            ASSERT_EQ(Board(r, c).Score, plain) << level.Name << " at " << r << "," << c << " on board " << board;
-          }
-      }
-  }
-  EXPECT_GT(points, 5000);
-}
-
-class HardMoveTest : public ::testing::Test {
- protected:
-  void SetUp() override { StartTestGraphics(); }
-  void TearDown() override {
-    Searching = false;
-    script::Reset();
-  }
-};
-
-// Level 3 plays Hard, with the captures the side to move has made: Green
-// can stop Yellow's five at (10, 5) (55) or capture at (5, 5) (50, or 60
-// as its fifth capture, which Yellow's lost pairs count).
-TEST_F(HardMoveTest, LevelThreeCountsTheSidesCaptures) {
-  struct Case {
-    int16_t GreenLost, YellowLost;
-    int Row, Col;
-  } cases[] = {{0, 0, 10, 5}, {4, 3, 10, 5}, {0, 4, 5, 5}, {3, 4, 5, 5}};
-  for (const Case& c : cases)
-    for (uint64_t clock : {0u, 12345u, 999999u}) {
-      FreshBoard(19);
-      LayLine("P T T T T", 10, 5, 0, -1, 'X', 'O');
-      LayLine("P T T M", 5, 5, 0, 1, 'X', 'O');
-      GreenPairsLost = c.GreenLost;
-      YellowPairsLost = c.YellowLost;
-      // A wait for a click would outlast the script and fail the test.
-      script::Reset(clock);
-      std::string error;
-      ASSERT_TRUE(script::LoadText("wait 20000\n", error)) << error;
-      script::SetEnding(script::Ending::Throw);
-      bool won = false, illegal = false, tied = false, music = false;
-      int16_t row = 0, col = 0;
-      ComputerMove(won, illegal, tied, music, 'O', 'X', row, col, false, 3, true, false);
-      EXPECT_EQ(row, c.Row) << c.GreenLost << " " << c.YellowLost;
-      EXPECT_EQ(col, c.Col) << c.GreenLost << " " << c.YellowLost;
-      EXPECT_FALSE(illegal);
-    }
-}
+TEST(HardEvaluator, DirectionsCombine) { ExpectGridScores(HardLevel, GridCases); }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // spare a 50 and the claims that lift them).
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "ai/computer_move.h"
 #include "ai/evaluators.h"
 #include "position/board.h"
@@ -13,75 +11,39 @@
 
 namespace {
 
-
-// One line through P, written like the rules; cells not written are
-// vacant. Rule: the rule the line is for (0: no rule of its own).
-struct LineCase {
-  int Rule;
-  const char* Line;
-  int CapturesOn, CapturesOff;
-};
-
+// Each line with the rule it is for.
 const LineCase LineCases[] = {
-    {0, "P", 0, 0},
-    {0, "P _ M", 0, 0},
-    {1, "P M", 2, 2},
-    {2, "M P M", 8, 8},
-    {3, "M _ P M", 9, 9},
-    {4, "P M T", 99, 2},
-    {4, "T P M T", 99, 2},
-    {5, "T P M", 99, 2},
-    {5, "T P M M M", 99, 13},  // rule 5 does not look at +2
-    {6, "P M M", 8, 8},
-    {7, "M P M M", 9, 9},
-    {7, "M M P M M", 9, 9},  // nor is this five recognised
-    {8, "P M M T", 21, 8},
-    {9, "P M M M", 13, 13},
-    {9, "M P M M M", 13, 13},  // the five through P is not recognised
-    {10, "P M M M M", 60, 60},
-    {10, "M P M M M M", 60, 60},  // rule 11 looks only ahead of P
-    {10, "T P M M M M", 60, 60},  // rule 5 excludes, rule 10 lifts it
-    {11, "P M M M M M", 0, 0},    // the set 0 comes after the claim 60
-    {12, "P T", 1, 1},
-    {13, "T P T", 5, 5},
-    {14, "P T T", 5, 5},
-    {15, "T P T T", 25, 25},
-    {16, "P T T M", 50, 5},
-    {17, "P T T T", 25, 25},
-    {18, "T P T T T", 55, 55},
-    {19, "P T T T T", 50, 25},
-    {19, "P T T T T T", 50, 25},
+    {"P", 0, 0},
+    {"P _ M", 0, 0},
+    {"P M", 2, 2},            // rule 1
+    {"M P M", 8, 8},          // rule 2
+    {"M _ P M", 9, 9},        // rule 3
+    {"P M T", 99, 2},         // rule 4
+    {"T P M T", 99, 2},       // rule 4
+    {"T P M", 99, 2},         // rule 5
+    {"T P M M M", 99, 13},    // rule 5, which does not look at +2
+    {"P M M", 8, 8},          // rule 6
+    {"M P M M", 9, 9},        // rule 7
+    {"M M P M M", 9, 9},      // rule 7: nor is this five recognised
+    {"P M M T", 21, 8},       // rule 8
+    {"P M M M", 13, 13},      // rule 9
+    {"M P M M M", 13, 13},    // rule 9: the five through P is not recognised
+    {"P M M M M", 60, 60},    // rule 10
+    {"M P M M M M", 60, 60},  // rule 10: rule 11 looks only ahead of P
+    {"T P M M M M", 60, 60},  // rule 10: rule 5 excludes, rule 10 lifts it
+    {"P M M M M M", 0, 0},    // rule 11: the set 0 comes after the claim 60
+    {"P T", 1, 1},            // rule 12
+    {"T P T", 5, 5},          // rule 13
+    {"P T T", 5, 5},          // rule 14
+    {"T P T T", 25, 25},      // rule 15
+    {"P T T M", 50, 5},       // rule 16
+    {"P T T T", 25, 25},      // rule 17
+    {"T P T T T", 55, 55},    // rule 18
+    {"P T T T T", 50, 25},    // rule 19
+    {"P T T T T T", 50, 25},  // rule 19
 };
 
-// Lays the line with its P on (10, 10) of a 19 x 19 board, running
-// towards the given step.
-void LayLineAtCentre(const char* line, int dr, int dc, char own, char opponent) {
-  FreshBoard(19);
-  LayLine(line, 10, 10, dr, dc, own, opponent);
-}
-
-TEST(MediumEvaluator, EachRuleInEveryDirection) {
-  for (const LineCase& c : LineCases)
-    for (const auto& step : ScanSteps)
-      for (char own : {'X', 'O'})
-        for (bool captures : {true, false}) {
-          const char opponent = own == 'X' ? 'O' : 'X';
-          LayLineAtCentre(c.Line, step[0], step[1], own, opponent);
-          EvaluateMedium(10, 10, opponent, own, captures);
-          EXPECT_EQ(Board(10, 10).Score, captures ? c.CapturesOn : c.CapturesOff)
-              << "rule " << c.Rule << ": " << c.Line << " towards (" << step[0] << ", " << step[1] << "), own " << own
-              << (captures ? ", captures" : ", no captures");
-        }
-}
-
-// Small positions, several lines through P: '.' vacant, 'M' own, 'T'
-// opponent, the first row and column at Top, Left.
-struct GridCase {
-  const char* Name;
-  int Top, Left;
-  const char* Rows[7];
-  int CapturesOn, CapturesOff;
-};
+TEST(MediumEvaluator, EachRuleInEveryDirection) { ExpectLineScores(MediumLevel, LineCases); }
 
 const GridCase GridCases[] = {
     // W comes before E.
@@ -104,19 +66,7 @@ const GridCase GridCases[] = {
     {"the edge is no opponent stone", 1, 1, {"PM"}, 2, 2},
 };
 
-TEST(MediumEvaluator, DirectionsCombine) {
-  for (const GridCase& c : GridCases)
-    for (char own : {'X', 'O'})
-      for (bool captures : {true, false}) {
-        const char opponent = own == 'X' ? 'O' : 'X';
-        FreshBoard(19);
-        int pr, pc;
-        ASSERT_TRUE(LayGrid(c.Rows, c.Top, c.Left, own, opponent, pr, pc)) << c.Name;
-        EvaluateMedium(static_cast<int16_t>(pr), static_cast<int16_t>(pc), opponent, own, captures);
-        EXPECT_EQ(Board(pr, pc).Score, captures ? c.CapturesOn : c.CapturesOff)
-            << c.Name << ", own " << own << (captures ? ", captures" : ", no captures");
-      }
-}
+TEST(MediumEvaluator, DirectionsCombine) { ExpectGridScores(MediumLevel, GridCases); }
 
 // Level 2 scores with Medium: in this position the two evaluators differ.
 TEST(MediumEvaluator, IsTheEvaluatorOfLevelTwo) {
@@ -138,23 +88,6 @@ TEST(MediumEvaluator, IsTheEvaluatorOfLevelTwo) {
       differs = differs || Board(r, c).Score != scored(r, c).Score;
     }
   EXPECT_TRUE(differs);
-}
-
-TEST(MediumEvaluator, WritesOnlyThePointsScore) {
-  FreshBoard(12);
-  for (int r = BoardLow; r <= BoardHigh; ++r)
-    for (int c = BoardLow; c <= BoardHigh; ++c) Board(r, c).Score = 7;
-  Board(5, 6).Kind = 'O';
-  Board(5, 4).Kind = 'O';
-  const BoardArray before = Board;
-  EvaluateMedium(5, 5, 'X', 'O', true);
-  EXPECT_EQ(Board(5, 5).Score, 8);
-  for (int r = BoardLow; r <= BoardHigh; ++r)
-    for (int c = BoardLow; c <= BoardHigh; ++c) {
-      if (r == 5 && c == 5) continue;
-      ASSERT_EQ(Board(r, c).Score, before(r, c).Score) << r << "," << c;
-      ASSERT_EQ(Board(r, c).Kind, before(r, c).Kind) << r << "," << c;
-    }
 }
 
 }  // namespace

@@ -55,7 +55,11 @@ std::vector<char> Kinds() {
   return kinds;
 }
 
-std::vector<uint8_t> Screen() { return Area(0, 0, 639, 479); }
+// Every point taken, as GreenInFilling gives it.
+void Fill() {
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) Board(r, c).Kind = GreenInFilling(r, c) ? GreenStone : YellowStone;
+}
 
 // The turn box shows `code`: drawing it again changes nothing.
 bool TurnBoxShows(char code) {
@@ -139,7 +143,7 @@ TEST_F(GameClicks, HitRectanglesDecideTheCommand) {
     Play(ClickPoint(3, 3) + Click(c.X, c.Y) + YesClick);
     ClickPass(game);
     ASSERT_EQ(Board(3, 3).Kind, GreenStone);
-    const auto before = Screen();
+    const auto before = Area();
     ASSERT_NO_THROW(ClickPass(game));
 
     Did did = Did::Nothing;
@@ -150,7 +154,7 @@ TEST_F(GameClicks, HitRectanglesDecideTheCommand) {
     else if (Count(YellowStone) == 1) did = Did::Help;
     EXPECT_STREQ(Name(did), Name(c.Expected));
     if (c.Expected == Did::Nothing) {
-      EXPECT_EQ(Screen(), before);
+      EXPECT_EQ(Area(), before);
       EXPECT_EQ(Count(GreenStone) + Count(YellowStone), 1);
     }
     EXPECT_EQ(game.TurnCount, 2);
@@ -510,12 +514,9 @@ TEST_F(GameClicks, AFullBoardIsATieForTheHumanSideToo) {
   Start(true);
   game.ForksLegal = true;
   game.PairCaptures = false;
-  // No colour runs longer than two in any direction: no five anywhere.
-  auto green = [](int r, int c) { return ((r - 1) + 2 * (c - 1)) / 2 % 2 == 0; };
-  for (int r = 1; r <= 12; ++r)
-    for (int c = 1; c <= 12; ++c) Board(r, c).Kind = green(r, c) ? GreenStone : YellowStone;
-  ASSERT_TRUE(green(1, 1));
-  ASSERT_FALSE(green(12, 11));
+  Fill();  // no five anywhere
+  ASSERT_TRUE(GreenInFilling(1, 1));
+  ASSERT_FALSE(GreenInFilling(12, 11));
   Board(1, 1).Kind = Board(12, 11).Kind = EmptyPoint;  // one for each side
   DrawBoard();
   Play(ClickPoint(1, 1, 1500) + Click(EmptyPanelX, EmptyPanelY));  // the stone, then the tie's message
@@ -547,9 +548,7 @@ TEST_F(GameClicks, OnlyAForkPointLeftIsATieForTheHuman) {
     game.PairCaptures = false;
     // Runs of at most three; the corner (6,6) with arms E and S, closed
     // behind it and at both tips by Yellow.
-    auto green = [](int r, int c) { return ((r - 1) + 2 * (c - 1)) / 2 % 2 == 0; };
-    for (int r = 1; r <= 12; ++r)
-      for (int c = 1; c <= 12; ++c) Board(r, c).Kind = green(r, c) ? GreenStone : YellowStone;
+    Fill();
     for (const auto& [r, c] : {std::pair{6, 7}, std::pair{6, 8}, std::pair{7, 6}, std::pair{8, 6}})
       Board(r, c).Kind = GreenStone;
     for (const auto& [r, c] : {std::pair{6, 9}, std::pair{9, 6}, std::pair{6, 5}, std::pair{5, 6}})

@@ -184,10 +184,8 @@ TEST(DoubleClicks, MessagesAndTheBackOfferTakeOneAnswer) {
 // captures) but for one point: a tie. Its message is answered on that
 // point, which a leaked click would take in the new game.
 TEST(DoubleClicks, TheTieMessageTakesOneAnswer) {
-  auto green = [](int r, int c) { return ((r - 1) + 2 * (c - 1)) / 2 % 2 == 0; };
   std::vector<Stone> greens, yellows;
-  for (int r = 1; r <= 9; ++r)
-    for (int c = 1; c <= 9; ++c) (green(r, c) ? greens : yellows).push_back({r, c});
+  FillingOfNine(greens, yellows);
   const Stone last = greens.back();
   SameWithDoubleClicks(
       "double_tie",

@@ -181,8 +181,8 @@ TEST(GameEndToEnd, IllegalForkRefusedThenQuit) {
   // The question box, then No: the screen exactly as before.
   EXPECT_EQ(box.At(65, 205), Blue);
   EXPECT_EQ(box.At(61, 250), Red) << "its frame";
-  EXPECT_EQ(box.At(115, 255), 0x00AAAAu) << "Yes";
-  EXPECT_EQ(box.At(320, 255), 0x00AAAAu) << "No";
+  EXPECT_EQ(box.At(115, 255), Cyan) << "Yes";
+  EXPECT_EQ(box.At(320, 255), Cyan) << "No";
   EXPECT_GT(CountIn(box, {70, 200, 410, 245}, Yellow), 100) << "the question";
   EXPECT_EQ(Differences(no, chosen, WholeScreen), 0);
 
@@ -322,7 +322,7 @@ TEST(GameEndToEnd, InstructionsAndAboutReturnToTheGameAsItWas) {
   EXPECT_EQ(StonesOn(before), 2);
   int dots = 0;  // the dot shows on exactly one stone: the reply
   for (int r = 1; r <= 12; ++r)
-    for (int c = 1; c <= 12; ++c) dots += CountIn(before, DotOn(r, c), 0x0000AA) > 0 && StoneOn(before, r, c) == Yellow;
+    for (int c = 1; c <= 12; ++c) dots += CountIn(before, DotOn(r, c), Blue) > 0 && StoneOn(before, r, c) == Yellow;
   EXPECT_EQ(dots, 1);
   EXPECT_EQ(Differences(before, run.Get("after_instr"), WholeScreen), 0);
   EXPECT_EQ(Differences(before, run.Get("after_about"), WholeScreen), 0);

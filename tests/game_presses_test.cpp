@@ -206,11 +206,8 @@ TEST(Presses, MessagesAndTheBackOfferTakeTheirOwnClicks) {
 // pattern without any five until one point is left: a tie. The press that
 // ends the message, on that last point, starts nothing in the new game.
 TEST(Presses, TheTieMessageTakesItsOwnClick) {
-  // Rows of two and diagonals of at most two of one colour.
-  auto green = [](int r, int c) { return ((r - 1) + 2 * (c - 1)) / 2 % 2 == 0; };
   std::vector<Stone> greens, yellows;
-  for (int r = 1; r <= 9; ++r)
-    for (int c = 1; c <= 9; ++c) (green(r, c) ? greens : yellows).push_back({r, c});
+  FillingOfNine(greens, yellows);
   ASSERT_EQ(greens.size(), 41u);
   const Stone last = greens.back();
   for (int ms : PressLengths) {

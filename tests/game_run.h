@@ -13,13 +13,6 @@
 #include "tests/test_support.h"
 #include "ui/widgets.h"
 
-
-constexpr uint32_t Black = 0x000000, Blue = 0x0000AA, Green = 0x00AA00, Red = 0xAA0000, Grey = 0xAAAAAA,
-                   Yellow = 0xFFFF55, White = 0xFFFFFF, LightMagenta = 0xFF55FF;
-
-struct Box {
-  int X1, Y1, X2, Y2;
-};
 constexpr Box WholeScreen{0, 0, 639, 479}, BoardArea{0, 0, 479, 479}, RightPanel{481, 0, 639, 479};
 // The message box and the turn box inside their frames, clear of the
 // divider.
@@ -35,13 +28,6 @@ inline int Differences(const Shot& a, const Shot& b, Box area, const std::vector
       for (const Box& s : skip) skipped = skipped || (x >= s.X1 && x <= s.X2 && y >= s.Y1 && y <= s.Y2);
       n += !skipped && a.At(x, y) != b.At(x, y);
     }
-  return n;
-}
-
-inline int CountIn(const Shot& s, Box area, uint32_t colour) {
-  int n = 0;
-  for (int y = area.Y1; y <= area.Y2; ++y)
-    for (int x = area.X1; x <= area.X2; ++x) n += s.At(x, y) == colour;
   return n;
 }
 
@@ -158,3 +144,9 @@ struct Stone {
   int Row, Col;
 };
 
+// The points of a 9 x 9 board in the filling of GreenInFilling, Green's
+// and Yellow's, row by row.
+inline void FillingOfNine(std::vector<Stone>& greens, std::vector<Stone>& yellows) {
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 1; c <= 9; ++c) (GreenInFilling(r, c) ? greens : yellows).push_back({r, c});
+}

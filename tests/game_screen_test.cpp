@@ -5,16 +5,6 @@
 
 namespace {
 
-constexpr uint32_t Black = 0x000000, Blue = 0x0000AA, Green = 0x00AA00, Red = 0xAA0000, Grey = 0xAAAAAA,
-                   LightBlue = 0x5555FF;
-
-int CountIn(const Shot& s, int x1, int y1, int x2, int y2, uint32_t colour) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += s.At(x, y) == colour;
-  return n;
-}
-
 TEST(GameScreen, FreshTwelveByTwelveGame) {
   const std::string png = TestPath("fresh_game.png");
   std::remove(png.c_str());
@@ -34,15 +24,15 @@ TEST(GameScreen, FreshTwelveByTwelveGame) {
   }
   EXPECT_EQ(s.At(36 + 18, 36 + 18), Grey);
   EXPECT_EQ(s.At(414, 414), Grey);
-  EXPECT_EQ(CountIn(s, 433, 39, 437, 437, Black), 5 * 399);
-  EXPECT_EQ(CountIn(s, 39, 433, 437, 437, Black), 399 * 5);
+  EXPECT_EQ(CountIn(s, {433, 39, 437, 437}, Black), 5 * 399);
+  EXPECT_EQ(CountIn(s, {39, 433, 437, 437}, Black), 399 * 5);
   EXPECT_EQ(s.At(438, 200), Blue);
 
   // The red divider and the right-hand panel.
   for (int y : {5, 130, 300, 430}) EXPECT_EQ(s.At(480, y), Red) << y;
-  EXPECT_GT(CountIn(s, 490, 0, 630, 33, Red), 100) << "the logo's VGA";
-  EXPECT_GT(CountIn(s, 490, 35, 630, 78, Red), 100) << "the logo's Quorvel";
-  EXPECT_GT(CountIn(s, 485, 85, 635, 115, Blue), 30) << "the credit lines";
+  EXPECT_GT(CountIn(s, {490, 0, 630, 33}, Red), 100) << "the logo's VGA";
+  EXPECT_GT(CountIn(s, {490, 35, 630, 78}, Red), 100) << "the logo's Quorvel";
+  EXPECT_GT(CountIn(s, {485, 85, 635, 115}, Blue), 30) << "the credit lines";
   EXPECT_EQ(s.At(636, 3), Grey);
 
   // Eight buttons in the available look: light blue faces with black
@@ -58,17 +48,17 @@ TEST(GameScreen, FreshTwelveByTwelveGame) {
     EXPECT_EQ(s.At(x + 12, y + 31), Black);
     EXPECT_EQ(s.At(x + 3, y + 20), Grey);
     EXPECT_EQ(s.At(x + 8, y + 31), Grey);
-    EXPECT_GT(CountIn(s, x + 6, y + 3, x + 54, y + 26, Black), 20) << "caption";
+    EXPECT_GT(CountIn(s, {x + 6, y + 3, x + 54, y + 26}, Black), 20) << "caption";
   }
 
   // Pairs lost caption in blue, no discs yet; the green turn box.
-  EXPECT_GT(CountIn(s, 485, 340, 635, 365, Blue), 50);
-  EXPECT_EQ(CountIn(s, 485, 370, 635, 436, Green), 0);
+  EXPECT_GT(CountIn(s, {485, 340, 635, 365}, Blue), 50);
+  EXPECT_EQ(CountIn(s, {485, 370, 635, 436}, Green), 0);
   EXPECT_EQ(s.At(484, 475), Green);
   EXPECT_EQ(s.At(636, 448), Green);
   EXPECT_EQ(s.At(560, 443), Red);
   EXPECT_EQ(s.At(639, 460), Red);
-  EXPECT_GT(CountIn(s, 485, 447, 635, 476, Red), 50) << "Green's Turn";
+  EXPECT_GT(CountIn(s, {485, 447, 635, 476}, Red), 50) << "Green's Turn";
 }
 
 }  // namespace

@@ -14,13 +14,6 @@ class GraphTest : public ::testing::Test {
  protected:
   void SetUp() override { StartTestGraphics(); }
 
-  // Pixels of colour c inside the rectangle (inclusive).
-  static int Count(int x1, int y1, int x2, int y2, int c) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += PixelAt(x, y) == c;
-    return n;
-  }
   static int CountAll(int c) { return Count(0, 0, GetMaxX(), GetMaxY(), c); }
 };
 

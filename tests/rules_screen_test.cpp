@@ -29,16 +29,7 @@ constexpr uint64_t T0 = 1000;
 
 using Frame = std::vector<uint8_t>;
 
-
-
 int StoneColour(char kind) { return kind == GreenStone ? 2 : 14; }
-
-Frame Grab(int x1 = 0, int y1 = 0, int x2 = 639, int y2 = 479) {
-  Frame f;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) f.push_back(static_cast<uint8_t>(PixelAt(x, y)));
-  return f;
-}
 
 int PaletteIndex(uint32_t rgb) {
   for (int i = 0; i < 16; ++i)
@@ -85,7 +76,7 @@ constexpr int MsgX1 = 483, MsgY1 = 249, MsgX2 = 639, MsgY2 = 437;
 Frame ExpectedMessage(const std::string& first, const std::string& second) {
   ClearMessageBox(7);
   ShowMessage(first, second, 3);
-  return Grab(MsgX1, MsgY1, MsgX2, MsgY2);
+  return Area(MsgX1, MsgY1, MsgX2, MsgY2);
 }
 
 void DrawGameScreen() {
@@ -169,7 +160,7 @@ TEST_F(RulesScreen, ForkLinesRedUntilTheClickThenGreyAndRepaired) {
     const Move move = Lay(12, {"#", ".#", "..##*"});
     Board(move.Row, move.Col).Kind = EmptyPoint;
     DrawGameScreen();
-    const Frame before = Grab();
+    const Frame before = Area();
     Board(move.Row, move.Col).Kind = move.Colour;
     DrawStone(move.Row, move.Col, 2);
     const int points[5][2] = {{1, 1}, {2, 2}, {3, 3}, {3, 4}, {3, 5}};
@@ -208,10 +199,10 @@ TEST_F(RulesScreen, ForkLinesRedUntilTheClickThenGreyAndRepaired) {
     // After the click: the lines drawn over in grey, the message left up.
     for (const auto& p : points) EXPECT_EQ(CentreColour(p[0], p[1]), 7) << p[0] << "," << p[1];
     for (const auto& g : gaps) EXPECT_EQ(PixelAt(g[0], g[1]), 7);
-    const Frame shown = Grab(MsgX1, MsgY1, MsgX2, MsgY2);
+    const Frame shown = Area(MsgX1, MsgY1, MsgX2, MsgY2);
 
     RedrawNeighbourhood(move.Row, move.Col);
-    EXPECT_TRUE(Grab() == before) << "the board and panel as before the move";
+    EXPECT_TRUE(Area() == before) << "the board and panel as before the move";
 
     const Frame message = ExpectedMessage("Illegal", "Fork");
     EXPECT_GT(Count(message, 4), 200);
@@ -299,13 +290,13 @@ TEST_F(RulesScreen, NothingShownWhileSearchingOrWithForksLegal) {
     SetUp();
     const Move move = Lay(12, {"", "", "", "", "....XXX", "....X", "....x"});
     DrawGameScreen();
-    const Frame before = Grab();
+    const Frame before = Area();
     Script("wait 1\n");
     Searching = !forksLegal;
     bool won = false, illegal = false, tied = false;
     ASSERT_NO_THROW(CheckMove(won, illegal, tied, move.Row, move.Col, move.Colour, YellowStone, forksLegal));
     EXPECT_EQ(illegal, !forksLegal);
-    EXPECT_TRUE(Grab() == before);
+    EXPECT_TRUE(Area() == before);
     EXPECT_EQ(script::Clock(), T0);
     EXPECT_TRUE(script::Tones().empty());
   }
@@ -343,13 +334,13 @@ TEST_F(RulesScreen, FiveAnnouncedWithItsSoundUntilTheClick) {
     GreenPairsLost = static_cast<int16_t>(c.GreenLost);
     Lay(12, {});
     DrawGameScreen();
-    const Frame before = Grab();
+    const Frame before = Area();
     Script("wait 9990\nshot " + TestPath("rules_win.png") + "\nwait 10\nclick 300 300\n");
     ASSERT_NO_THROW(AnnounceWin(c.Won, c.Colour, c.Music));
     const std::string tones = Show(script::Tones());
     EXPECT_EQ(script::Clock(), c.Winner ? T0 + 10031 : T0) << "once the click's button is up";
     EXPECT_FALSE(script::PointerShown());
-    EXPECT_TRUE(Grab() == before) << "message box cleared, panel and pairs back";
+    EXPECT_TRUE(Area() == before) << "message box cleared, panel and pairs back";
     if (c.Winner) {
       const Shot shot = ReadBack("rules_win.png");
       EXPECT_TRUE(GrabShot(shot, MsgX1, MsgY1, MsgX2, MsgY2) == ExpectedMessage(c.Winner, "Wins!"));
@@ -377,15 +368,15 @@ TEST_F(RulesScreen, FivePairsLostEndTheGame) {
     YellowPairsLost = static_cast<int16_t>(c.YellowLost);
     Lay(12, {});
     DrawGameScreen();
-    const Frame before = Grab(), board = Grab(0, 0, 478, 479);
+    const Frame before = Area(), board = Area(0, 0, 478, 479);
     Script("wait 9990\nshot " + TestPath("rules_pairs.png") + "\nwait 10\nclick 300 300\n");
     bool won = false;
     ASSERT_NO_THROW(CheckPairsWin(won, c.Music));
     const std::string tones = Show(script::Tones());
     EXPECT_EQ(won, c.Winner != nullptr);
     EXPECT_EQ(script::Clock(), c.Winner ? T0 + 10031 : T0) << "once the click's button is up";
-    const Frame after = Grab();
-    EXPECT_TRUE(Grab(0, 0, 478, 479) == board);
+    const Frame after = Area();
+    EXPECT_TRUE(Area(0, 0, 478, 479) == board);
     if (!c.Winner) {
       EXPECT_TRUE(after == before);
     } else {
@@ -394,7 +385,7 @@ TEST_F(RulesScreen, FivePairsLostEndTheGame) {
       ClearMessageBox(7);
       ShowPairsLost();
       DrawCommandPanel(7, 0);
-      EXPECT_TRUE(after == Grab());
+      EXPECT_TRUE(after == Area());
       const Shot shot = ReadBack("rules_pairs.png");
       EXPECT_TRUE(GrabShot(shot, MsgX1, MsgY1, MsgX2, MsgY2) == ExpectedMessage(c.Winner, "Wins"));
     }
@@ -482,9 +473,9 @@ TEST_F(RulesScreen, CapturedPointsRestoredToAFreshBoard) {
     int16_t taken = 0;
     CapturePairs(move.Colour, YellowStone, move.Row, move.Col, taken, false);
     EXPECT_EQ(taken, 1);
-    const Frame after = Grab();
+    const Frame after = Area();
     DrawBoard();
-    EXPECT_TRUE(Grab() == after);
+    EXPECT_TRUE(Area() == after);
   }
 }
 
@@ -504,8 +495,8 @@ TEST_F(RulesScreen, TieAnnouncedWithoutForkLines) {
     PairsLostShown = beeps;
     Lay(9, TwoForkCorners, 'O');
     DrawGameScreen();
-    const Frame before = Grab();
-    const Frame board = Grab(0, 0, 478, 479);
+    const Frame before = Area();
+    const Frame board = Area(0, 0, 478, 479);
     Script("wait 300\nshot " + TestPath("rules_tie.png") + "\nwait 10\nclick 300 300\n");
     bool tied = false;
     ASSERT_NO_THROW(CheckTie(tied, GreenStone, false));
@@ -513,7 +504,7 @@ TEST_F(RulesScreen, TieAnnouncedWithoutForkLines) {
     const std::string tones = Show(script::Tones());
     EXPECT_EQ(script::Clock(), T0 + 341) << "once the click's button is up";
     EXPECT_FALSE(script::PointerShown());
-    EXPECT_TRUE(Grab() == before);
+    EXPECT_TRUE(Area() == before);
     const Shot shot = ReadBack("rules_tie.png");
     EXPECT_TRUE(GrabShot(shot, 0, 0, 478, 479) == board) << "no fork drawn on the board";
     EXPECT_TRUE(GrabShot(shot, MsgX1, MsgY1, MsgX2, MsgY2) == ExpectedMessage("Tie", "Game"));
@@ -526,12 +517,12 @@ TEST_F(RulesScreen, NoTieShowsNothing) {
   position[4][7] = 'X';
   Lay(9, position, 'O');
   DrawGameScreen();
-  const Frame before = Grab();
+  const Frame before = Area();
   Script("wait 1\n");
   bool tied = true;
   ASSERT_NO_THROW(CheckTie(tied, GreenStone, false));
   EXPECT_FALSE(tied);
-  EXPECT_TRUE(Grab() == before);
+  EXPECT_TRUE(Area() == before);
   EXPECT_EQ(script::Clock(), T0);
   EXPECT_TRUE(script::Tones().empty());
 }

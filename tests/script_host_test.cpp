@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "host/host.h"
 #include "host/png/png_file.h"
 #include "host/script/script_host.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -219,10 +219,7 @@ TEST_F(ScriptHost, TonesRecordStartFrequencyAndLength) {
   const std::string path = std::string(QUORVEL_TEST_TMP) + "/host_tones.txt";
   std::string error;
   ASSERT_TRUE(script::WriteTones(path, error)) << error;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  EXPECT_EQ(text.str(), "10 440 100\n110 880 50\n170 220 6\n");
+  EXPECT_EQ(ReadText(path), "10 440 100\n110 880 50\n170 220 6\n");
 }
 
 TEST_F(ScriptHost, ScriptRunsOutAtTheFirstCallPastItsEnd) {

@@ -14,6 +14,7 @@
 
 #include "host/host.h"
 #include "host/png/png_file.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ struct ToolRun {
   int Code = -1;
   std::string Out, Err;
 };
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs the tool with `args` in `dir`, after the shell commands `shell`;
 // output goes to Tmp/name.out/.err.

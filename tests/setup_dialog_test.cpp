@@ -204,22 +204,16 @@ TEST_F(Setup, DoneShowsThePressedLookFor50MsThenClosesWithTheShadowGone) {
   EXPECT_EQ(Graph().HorizJustify, CenterText);
   EXPECT_EQ(Graph().VertJustify, TopText);
 
-  constexpr uint32_t Black = 0x000000, Cyan = 0x00AAAA, Grey = 0xAAAAAA, White = 0xFFFFFF;
-  auto count = [](const Shot& s, uint32_t c) {
-    int n = 0;
-    for (int y = 436; y <= 464; ++y)
-      for (int x = 296; x <= 354; ++x) n += s.At(x, y) == c;
-    return n;
-  };
+  constexpr Box done{296, 436, 354, 464};
   Shot s;
   ASSERT_TRUE(ReadShot(early, s));
   EXPECT_EQ(s.At(360, 470), Black);
   EXPECT_EQ(s.At(297, 437), Cyan);
-  EXPECT_GT(count(s, Black), 20);
+  EXPECT_GT(CountIn(s, done, Black), 20);
   ASSERT_TRUE(ReadShot(pressed, s));
   EXPECT_EQ(s.At(360, 470), Grey);
-  EXPECT_GT(count(s, White), 20);
-  EXPECT_EQ(count(s, Black), 0);
+  EXPECT_GT(CountIn(s, done, White), 20);
+  EXPECT_EQ(CountIn(s, done, Black), 0);
   // And as it is left on the screen.
   EXPECT_EQ(PixelAt(360, 470), 7);
   EXPECT_EQ(PixelAt(305, 470), 7);
@@ -381,7 +375,7 @@ TEST_F(Setup, DrawnOverAGameScreenInsideItsWindow) {
   DrawCommandPanel(7, 0);
   ShowPairsLost();
   ShowTurn(' ');
-  const auto game = Area(0, 0, 639, 479);
+  const auto game = Area();
 
   Fields f = Defaults;
   ASSERT_TRUE(Play(Done, f));
@@ -389,7 +383,7 @@ TEST_F(Setup, DrawnOverAGameScreenInsideItsWindow) {
   ASSERT_TRUE(script::Shot(TestPath("setup_dialog.png"), error)) << error;
 
   // Nothing outside the window and its 3-pixel frame has changed.
-  const auto now = Area(0, 0, 639, 479);
+  const auto now = Area();
   int outside = 0;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x)

@@ -2,7 +2,6 @@
 // player meets them: whole runs of the program through the script tool and
 // the desktop program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,16 +13,6 @@
 #include "tests/test_support.h"
 
 namespace {
-
-constexpr uint32_t Black = 0x000000, Blue = 0x0000AA, Red = 0xAA0000, White = 0xFFFFFF, Yellow = 0xFFFF55,
-                   Grey = 0xAAAAAA;
-
-int CountIn(const Shot& s, int x1, int y1, int x2, int y2, uint32_t colour) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += s.At(x, y) == colour;
-  return n;
-}
 
 TEST(ShellEndToEnd, MissingHardwareGivesTwoLinesAndExitCodeOne) {
   const struct {
@@ -60,15 +49,8 @@ TEST(ShellEndToEnd, DesktopWithoutADisplayReportsTheGraphicsError) {
     SCOPED_TRACE(c.What);
     const std::string command =
         std::string(c.Environment) + " SDL_AUDIODRIVER=dummy timeout 20 '" + desktop.string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::string out;
-    char buffer[512];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(RunCommand(command, out), 1);
     const std::string first = "Graphics error: ", last = "\nProgram aborted ...\n";
     ASSERT_GT(out.size(), first.size() + last.size()) << out;
     EXPECT_EQ(out.substr(0, first.size()), first) << out;
@@ -123,9 +105,9 @@ void ExpectSetupDialogOverBlue(const Shot& s) {
   int frame = 0;
   for (int y = 100; y <= 470; ++y) frame += (s.At(40, y) == Red) + (s.At(600, y) == Red);
   EXPECT_EQ(frame, 2 * 371) << "the window's frame";
-  EXPECT_EQ(s.At(300, 440), 0x00AAAAu) << "Done";
-  EXPECT_EQ(CountIn(s, 100, 430, 175, 475, 0x00AAAAu), 0) << "no Prev box";
-  EXPECT_GT(CountIn(s, 200, 100, 420, 145, Red), 100) << "the dialog's title";
+  EXPECT_EQ(s.At(300, 440), Cyan) << "Done";
+  EXPECT_EQ(CountIn(s, {100, 430, 175, 475}, Cyan), 0) << "no Prev box";
+  EXPECT_GT(CountIn(s, {200, 100, 420, 145}, Red), 100) << "the dialog's title";
   for (int x : {20, 620}) EXPECT_EQ(s.At(x, 300), Blue) << x;
 }
 
@@ -156,10 +138,10 @@ TEST(ShellEndToEnd, OneRunFromTheTitleToTheClosingScreen) {
   // The example game is complete before the question; colour 0 shows blue.
   const Shot stones = Load("stones"), question = Load("question");
   EXPECT_EQ(stones.At(335, 295), Yellow);
-  EXPECT_EQ(stones.At(335, 265), 0x00AA00u);
+  EXPECT_EQ(stones.At(335, 265), Green);
   EXPECT_EQ(stones.At(300, 380), Blue);
   EXPECT_EQ(stones.At(0, 240), White);
-  EXPECT_EQ(question.At(300, 415), 0x5555FFu) << "the question box";
+  EXPECT_EQ(question.At(300, 415), LightBlue) << "the question box";
 
   // Yes: the contents page, then Next, Prev, Prev: Introduction, contents,
   // Ordering Info. The buttons' black captions and shadows show blue.
@@ -188,23 +170,23 @@ TEST(ShellEndToEnd, OneRunFromTheTitleToTheClosingScreen) {
   EXPECT_EQ(WindowDifferences(instr, PagePicture(0, 0)), 0);
   EXPECT_EQ(instr.At(170, 470), Black);
   EXPECT_EQ(back.Rgb, game.Rgb);
-  EXPECT_GT(CountIn(about, 150, 100, 490, 145, Red), 100);
-  EXPECT_EQ(CountIn(about, 100, 430, 175, 475, 0x00AAAAu), 0) << "About has Done only";
-  EXPECT_GT(CountIn(about, 290, 435, 355, 465, 0x00AAAAu), 1000);
+  EXPECT_GT(CountIn(about, {150, 100, 490, 145}, Red), 100);
+  EXPECT_EQ(CountIn(about, {100, 430, 175, 475}, Cyan), 0) << "About has Done only";
+  EXPECT_GT(CountIn(about, {290, 435, 355, 465}, Cyan), 1000);
   EXPECT_EQ(back2.Rgb, game.Rgb);
 
   // Quit, Yes: the closing text screen, its blinking lines hidden from
   // 7209 ms (27 half-cycles of 267 ms) and shown again from 7476 ms.
   const Shot on = Load("closing_on"), off = Load("closing_off");
   const int row25 = 40 + 16 * 24, row7 = 40 + 16 * 6, row5 = 40 + 16 * 4;
-  EXPECT_GT(CountIn(on, 72, row25, 72 + 8 * 28, row25 + 15, White), 100) << "Hit any key to continue ....";
-  EXPECT_EQ(CountIn(off, 0, row25, 639, row25 + 15, White), 0);
-  EXPECT_GT(CountIn(on, 72, row5, 639, row5 + 15, Red), 100);
-  EXPECT_EQ(CountIn(off, 0, row5, 639, row5 + 15, Red), 0);
-  EXPECT_GT(CountIn(off, 72, row7, 639, row7 + 15, White), 100) << "steady lines stay";
-  EXPECT_EQ(CountIn(on, 0, 0, 639, 39, Black), 640 * 40);
-  EXPECT_EQ(CountIn(on, 0, 0, 71, 479, Black), 72 * 480) << "nothing left of column 10";
-  EXPECT_EQ(CountIn(on, 0, 0, 639, 479, Grey), 0);
+  EXPECT_GT(CountIn(on, {72, row25, 72 + 8 * 28, row25 + 15}, White), 100) << "Hit any key to continue ....";
+  EXPECT_EQ(CountIn(off, {0, row25, 639, row25 + 15}, White), 0);
+  EXPECT_GT(CountIn(on, {72, row5, 639, row5 + 15}, Red), 100);
+  EXPECT_EQ(CountIn(off, {0, row5, 639, row5 + 15}, Red), 0);
+  EXPECT_GT(CountIn(off, {72, row7, 639, row7 + 15}, White), 100) << "steady lines stay";
+  EXPECT_EQ(CountIn(on, {0, 0, 639, 39}, Black), 640 * 40);
+  EXPECT_EQ(CountIn(on, {0, 0, 71, 479}, Black), 72 * 480) << "nothing left of column 10";
+  EXPECT_EQ(CountIn(on, {0, 0, 639, 479}, Grey), 0);
 }
 
 TEST(ShellEndToEnd, NoInstructionsGoesStraightToSetup) {

@@ -143,10 +143,7 @@ TEST_F(Pages, PressedButtonLooks) {
   EXPECT_EQ(script::Clock(), 2 + 50 + 1) << "one read finds the press over";
   Shot pressed;
   ASSERT_TRUE(ReadShot(TestPath("page_done_pressed.png"), pressed));
-  int white = 0;
-  for (int y = 436; y <= 464; ++y)
-    for (int x = 296; x <= 354; ++x) white += pressed.At(x, y) == 0xFFFFFF;
-  EXPECT_GT(white, 20);
+  EXPECT_GT(CountIn(pressed, {296, 436, 354, 464}, White), 20);
   EXPECT_EQ(Count(296, 436, 354, 464, 15), 0);
   EXPECT_GT(Count(296, 436, 354, 464, 0), 20);
   EXPECT_EQ(Count(357, 444, 362, 471, 7), 6 * 28) << "the shadow stays grey";

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint32_t Blue = 0x0000AA, Green = 0x00AA00, Red = 0xAA0000, Yellow = 0xFFFF55, White = 0xFFFFFF,
-                   LightBlue = 0x5555FF, Cyan = 0x00AAAA;
-
 struct StoneAt {
   int X, Y;
   uint32_t Colour;
@@ -25,13 +22,6 @@ const StoneAt Stones[9] = {{215, 175, Yellow, 0},   {245, 205, Yellow, 0},   {33
                            {275, 235, Yellow, 300}, {335, 205, Green, 450},  {305, 265, Yellow, 600},
                            {335, 235, Green, 750},  {335, 295, Yellow, 900}, {335, 265, Green, 1050}};
 constexpr unsigned QuestionTime = 1200;
-
-int CountIn(const Shot& s, int x1, int y1, int x2, int y2, uint32_t colour) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += s.At(x, y) == colour;
-  return n;
-}
 
 // Per test, as the tests may run side by side.
 std::string ShotName(unsigned t) {
@@ -129,8 +119,8 @@ TEST_F(Opening, TitleFrameAndBoardOnBlue) {
       }
   EXPECT_GT(pixels, 300);
   EXPECT_NEAR((left + right) / 2.0, 319, 4);
-  EXPECT_EQ(CountIn(s, 1, 52, 638, 56, Yellow), 0) << "starts at y = 57";
-  EXPECT_EQ(CountIn(s, 1, 96, 638, 478, Yellow), CountIn(s, 180, 140, 350, 310, Yellow)) << "only the stones";
+  EXPECT_EQ(CountIn(s, {1, 52, 638, 56}, Yellow), 0) << "starts at y = 57";
+  EXPECT_EQ(CountIn(s, {1, 96, 638, 478}, Yellow), CountIn(s, {180, 140, 350, 310}, Yellow)) << "only the stones";
   // Thick outer square, thin inner square and the 11 x 11 grid, in red.
   for (int d = -1; d <= 1; ++d) {
     EXPECT_EQ(s.At(140 + d, 300), Red);
@@ -146,7 +136,7 @@ TEST_F(Opening, TitleFrameAndBoardOnBlue) {
     EXPECT_EQ(s.At(470, 115 + 30 * k), Red);
     EXPECT_EQ(s.At(157 + 30 * k, 430), Blue) << "thin lines";
   }
-  EXPECT_EQ(CountIn(s, 156, 326, 184, 354, Red), 0);
+  EXPECT_EQ(CountIn(s, {156, 326, 184, 354}, Red), 0);
 }
 
 TEST_F(Opening, QuestionBoxAndTheAnswer) {
@@ -178,13 +168,13 @@ TEST_F(Opening, QuestionBoxAndTheAnswer) {
     EXPECT_EQ(box.At(141, 321), Red);
     EXPECT_EQ(box.At(320, 415), LightBlue);
     EXPECT_EQ(box.At(500, 370), Red);
-    EXPECT_GT(CountIn(box, 145, 322, 495, 365, Yellow), 300);
+    EXPECT_GT(CountIn(box, {145, 322, 495, 365}, Yellow), 300);
     EXPECT_EQ(box.At(192, 372), Cyan);
     EXPECT_EQ(box.At(397, 372), Cyan);
     EXPECT_EQ(box.At(255, 405), Blue) << "Yes shadow";
     EXPECT_EQ(box.At(460, 405), Blue) << "No shadow";
-    EXPECT_GT(CountIn(box, 191, 371, 249, 399, Blue), 20) << "Yes caption";
-    EXPECT_GT(CountIn(box, 396, 371, 454, 399, Blue), 20) << "No caption";
+    EXPECT_GT(CountIn(box, {191, 371, 249, 399}, Blue), 20) << "Yes caption";
+    EXPECT_GT(CountIn(box, {396, 371, 454, 399}, Blue), 20) << "No caption";
     // Afterwards the screen is as it was before the box.
     const std::vector<uint32_t> after = script::Picture();
     int differing = 0, fx = -1, fy = -1;

@@ -43,14 +43,25 @@ void StartTestGraphics() {
 
 std::string TestPath(const std::string& name) { return std::string(QUORVEL_TEST_TMP) + "/" + name; }
 
-namespace {
-
-std::string ReadAll(const std::string& path) {
+std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+int RunCommand(const std::string& command, std::string& output) {
+  output.clear();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -64,7 +75,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // QUORVEL_RECORD_GOLDEN=1 records it anew.
 void CheckGolden(const std::string& name, const std::string& tracePath) {
   const std::string golden = std::string(QUORVEL_GOLDEN_DIR) + "/scripts/" + name + ".trace";
-  const std::string trace = ReadAll(tracePath);
+  const std::string trace = ReadText(tracePath);
   if (std::getenv("QUORVEL_RECORD_GOLDEN")) {
     std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
     std::ofstream(golden, std::ios::binary) << trace;
@@ -74,7 +85,7 @@ void CheckGolden(const std::string& name, const std::string& tracePath) {
     ADD_FAILURE() << "no golden trace for " << name << " (QUORVEL_RECORD_GOLDEN=1 records one)";
     return;
   }
-  const std::vector<std::string> want = Lines(ReadAll(golden)), got = Lines(trace);
+  const std::vector<std::string> want = Lines(ReadText(golden)), got = Lines(trace);
   for (size_t k = 0; k < std::max(want.size(), got.size()); ++k) {
     const std::string w = k < want.size() ? want[k] : "(nothing)", g = k < got.size() ? got[k] : "(nothing)";
     if (w == g) continue;
@@ -93,22 +104,24 @@ int RunQuorvelScript(const std::string& name, const std::string& script, const s
   std::remove(trace.c_str());
   const std::string command =
       std::string(QUORVEL_SCRIPT_TOOL) + " --trace " + trace + " " + options + " " + path + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return -1;
   std::string text;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-  const int status = pclose(pipe);
+  const int code = RunCommand(command, text);
   if (output != nullptr) *output = text;
   CheckGolden(name, trace);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return code;
 }
 
 bool ReadShot(const std::string& path, Shot& shot) {
   int w = 0, h = 0;
   std::string error;
   return png::ReadRgb(path, shot.Rgb, w, h, error) && w == 640 && h == 480;
+}
+
+int CountIn(const Shot& s, Box area, uint32_t colour) {
+  int n = 0;
+  for (int y = area.Y1; y <= area.Y2; ++y)
+    for (int x = area.X1; x <= area.X2; ++x) n += s.At(x, y) == colour;
+  return n;
 }
 
 std::vector<uint8_t> Area(int x1, int y1, int x2, int y2) {

@@ -37,8 +37,7 @@ TEST_F(Widgets, CommandButtonLooks) {
     EXPECT_EQ(PixelAt(551, 160), 7);
     // The caption is drawn in its colour on the face only.
     const int caption = Count(496, 143, 544, 166, look.Caption);
-    if (look.Caption == 7) EXPECT_GT(caption, 20);
-    else EXPECT_GT(caption, 20);
+    EXPECT_GT(caption, 20);
     EXPECT_EQ(Count(496, 143, 544, 166, 9) + caption, 49 * 24);
   }
 }

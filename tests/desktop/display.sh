@@ -1,6 +1,7 @@
 # Sourced by the desktop tests: a virtual display of our own, the game in
-# a window on it, and a player's hand on the mouse. The caller sets `work`
-# (a scratch directory) and `quorvel` first.
+# a window on it, and a player's hand on the mouse. The caller sets
+# `quorvel` and `tmp` first; `work` is then a scratch directory of this
+# run's own under `tmp`, gone at exit.
 #
 #   start_display [WxH]    Xvfb at 1280 x 1024 (or W x H), DISPLAY exported
 #   start_window_manager   openbox on it, as a desktop has one (fullscreen
@@ -19,6 +20,8 @@
 #   start_tune_timing OUT  from the game's trace: the start tune's length
 #                          and its note furthest from its written length,
 #                          in ms ("bad" if the trace lacks it)
+mkdir -p "$tmp"
+work=$(mktemp -d "$tmp/$(basename "$0" .sh).XXXXXX")
 xvfb_pid=
 wm_pid=
 game_pid=

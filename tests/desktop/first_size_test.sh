@@ -11,8 +11,6 @@ set -u
 quorvel=$1
 tmp=$2
 here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$tmp"
-work=$(mktemp -d "$tmp/first_size.XXXXXX")
 # shellcheck source=display.sh
 source "$here/display.sh"
 

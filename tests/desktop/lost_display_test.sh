@@ -12,8 +12,6 @@ quorvel=$1
 tmp=$2
 runs=${3:-20}
 here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$tmp"
-work=$(mktemp -d "$tmp/lost_display.XXXXXX")
 # shellcheck source=display.sh
 source "$here/display.sh"
 

@@ -12,8 +12,6 @@ set -u
 quorvel=$1
 tmp=$2
 here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$tmp"
-work=$(mktemp -d "$tmp/presses.XXXXXX")
 # shellcheck source=display.sh
 source "$here/display.sh"
 
@@ -44,36 +42,38 @@ done
 $placed || fail "a click on (6, 6) placed no stone or got no reply (colour $(colour_at 210 210))"
 echo "a click on a point: the stone and the reply"
 
+# Quit, and its question up.
+ask_quit() {
+  click_at 520 155
+  wait_for_colour 65 205 "$blue" "Exit to DOS? box"
+}
+
+# The screen as it was before Quit, after the answer $1.
+as_before() {
+  local diff
+  shot
+  diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
+  [ "$diff" = 0 ] || fail "after $1 the screen differs from before Quit in $diff pixels"
+  echo "$1: the screen as it was"
+}
+
 # "Exit to DOS?" answered No with a 150 ms press: the game exactly as it was.
 sleep 0.5
 shot && cp "$work/shot.png" "$work/before.png"
-click_at 520 155
-sleep 0.5
-shot
-[ "$(colour_at 65 205)" = "$blue" ] || fail "Quit showed no question box"
+ask_quit
 press_at 340 270 0.15
 sleep 0.8
-shot
-diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
-[ "$diff" = 0 ] || fail "after No the screen differs from before Quit in $diff pixels"
-echo "a 150 ms press on No: the screen as it was"
+as_before "a 150 ms press on No"
 
 # A double click on No, 80 ms apart, as the window system reports it: one
 # answer; the second click places no stone under the box.
-click_at 520 155
-sleep 0.5
-shot
-[ "$(colour_at 65 205)" = "$blue" ] || fail "Quit showed no question box"
+ask_quit
 xdotool mousemove --window "$wid" $((340 * scale + 1)) $((270 * scale + 1)) click --repeat 2 --delay 80 1
 sleep 1.2
-shot
-diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
-[ "$diff" = 0 ] || fail "after a double click on No the screen differs from before Quit in $diff pixels"
-echo "a double click on No: the screen as it was"
+as_before "a double click on No"
 
 # Yes with a 150 ms press: the closing screen stays for its key.
-click_at 520 155
-sleep 0.5
+ask_quit
 press_at 140 270 0.15
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the press on Yes also ended the closing screen"

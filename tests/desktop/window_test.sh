@@ -19,8 +19,6 @@ closer=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 script_tool=${QUORVEL_SCRIPT:-$(dirname "$quorvel")/quorvel-script}
 
-mkdir -p "$tmp"
-work=$(mktemp -d "$tmp/window.XXXXXX")
 # shellcheck source=display.sh
 source "$here/display.sh"
 [ -x "$script_tool" ] || fail "no quorvel-script at $script_tool"

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Installs the build into an empty prefix and checks that each file lands
 # where a Linux desktop looks for it and is well formed.
-#   install_test.sh BUILD_DIR SOURCE_DIR ICON_TOOL TMP_DIR
+#   install_test.sh BUILD_DIR SOURCE_DIR ICON_TOOL TMP_DIR [hardened|sanitized]
 set -u
-build=$1 source=$2 icon_tool=$3 tmp=$4
+build=$1 source=$2 icon_tool=$3 tmp=$4 build_kind=${5:-hardened}
 prefix=$tmp/install-prefix
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -32,14 +32,17 @@ fi
 [ -x "$prefix/bin/quorvel" ] || fail "bin/quorvel is not executable"
 head -c 4 "$prefix/bin/quorvel" | grep -q $'^\x7fELF' || fail "bin/quorvel is not an ELF program"
 # Hardened as Debian's packages are: position-independent, relocations
-# read-only and bound at start, stack protector, fortified C calls.
-elf=$(readelf -h -d -l -W "$prefix/bin/quorvel" 2>&1)
-grep -q 'Type: *DYN' <<<"$elf" || fail "bin/quorvel is not position-independent"
-grep -q 'GNU_RELRO' <<<"$elf" || fail "bin/quorvel has no read-only relocations"
-grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$elf" || fail "bin/quorvel does not bind at start (no BIND_NOW)"
-imports=$(readelf --dyn-syms -W "$prefix/bin/quorvel")
-grep -q '__stack_chk_fail' <<<"$imports" || fail "bin/quorvel has no stack protector"
-grep -Eq '__[a-z]+_chk@' <<<"$imports" || fail "bin/quorvel calls no fortified C function"
+# read-only and bound at start, stack protector, fortified C calls. The
+# sanitizers' build is not hardened: the two do not go together.
+if [ "$build_kind" = hardened ]; then
+  elf=$(readelf -h -d -l -W "$prefix/bin/quorvel" 2>&1)
+  grep -q 'Type: *DYN' <<<"$elf" || fail "bin/quorvel is not position-independent"
+  grep -q 'GNU_RELRO' <<<"$elf" || fail "bin/quorvel has no read-only relocations"
+  grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$elf" || fail "bin/quorvel does not bind at start (no BIND_NOW)"
+  imports=$(readelf --dyn-syms -W "$prefix/bin/quorvel")
+  grep -q '__stack_chk_fail' <<<"$imports" || fail "bin/quorvel has no stack protector"
+  grep -Eq '__[a-z]+_chk@' <<<"$imports" || fail "bin/quorvel calls no fortified C function"
+fi
 
 # The manual, unchanged.
 cmp -s "$source/Quorvel.txt" "$prefix/share/doc/quorvel/Quorvel.txt" || fail "the installed manual differs"

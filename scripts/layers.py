@@ -18,6 +18,7 @@ import sys
 # Lowest first. A folder not listed is an error: a new folder takes a place.
 LAYERS = [
     "host",      # the machine: window, page, scripted host, clock, speaker
+    "options",   # what the player chose and the game keeps between runs
     "position",  # the board, its size and the pairs lost
     "ui",        # graphics kernel, mouse, layout, stones, widgets, dialogs
     "sound",     # beeps and tunes

@@ -1,5 +1,5 @@
-// PNG files of the picture: 8-bit RGB, pixels as 0xRRGGBB, row by row; and
-// the way the tools write any file.
+// PNG files of the picture: 8-bit RGB, pixels as 0xRRGGBB, row by row,
+// written as host::ReplaceFile writes.
 #pragma once
 
 #include <cstdint>
@@ -10,31 +10,11 @@
 
 namespace png {
 
-// Writes width x height pixels (through ReplaceFile); false with the reason
+// Writes width x height pixels (through host::ReplaceFile); false with the reason
 // when it cannot.
 bool WriteRgb(const std::string& path, const uint32_t* rgb, int width, int height, std::string& error);
 
 // Reads any PNG as opaque RGB (alpha dropped); false with the reason.
 bool ReadRgb(const std::string& path, std::vector<uint32_t>& rgb, int& width, int& height, std::string& error);
-
-// Writes a file whole or not at all: `write` fills a temporary file beside
-// the target, which is renamed over the target only once it is written,
-// flushed and synced. On any failure the temporary goes and the target stays
-// as it was. A replaced file keeps its permission bits (and, where allowed,
-// its owner).
-//
-// A symbolic link is followed, as a plain write through it would be: the
-// file it leads to is replaced in its own directory and the link itself is
-// left alone. Refused: a target that is not a regular file (a device, a
-// directory, a pipe), a link that leads nowhere, and a file we may not write.
-//
-// `write` gives false, with a reason if it has one, when it failed; errors
-// of the stream itself are caught here.
-bool ReplaceFile(const std::string& path, const std::function<bool(std::FILE*, std::string& why)>& write,
-                 std::string& error);
-
-// Whether ReplaceFile could start on `path` now: the same checks, and a
-// temporary file made and removed again. False with the reason.
-bool CanReplace(const std::string& path, std::string& error);
 
 }  // namespace png

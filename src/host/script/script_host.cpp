@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "host/common/picture_scale.h"
+#include "host/common/replace_file.h"
 #include "host/host.h"
 #include "host/png/png_file.h"
 
@@ -242,7 +243,7 @@ std::string WaitTrace() { return Trace; }
 bool WriteWaitTrace(const std::string& path, std::string& error) {
   Busy busy;
   const std::string text = Trace;
-  return png::ReplaceFile(
+  return host::ReplaceFile(
       path, [&](std::FILE* f, std::string&) { return std::fwrite(text.data(), 1, text.size(), f) == text.size(); },
       error);
 }
@@ -360,7 +361,7 @@ std::vector<Tone> Tones() {
 bool WriteTones(const std::string& path, std::string& error) {
   Busy busy;
   const std::vector<Tone> tones = Tones();
-  return png::ReplaceFile(
+  return host::ReplaceFile(
       path,
       [&](std::FILE* f, std::string&) {
         for (const Tone& t : tones)

@@ -102,7 +102,7 @@ bool PointerShown();
 
 // Tones so far; one still sounding has its length so far.
 std::vector<Tone> Tones();
-// One line per tone: "start hz duration", written as png::ReplaceFile
+// One line per tone: "start hz duration", written as host::ReplaceFile
 // writes. False with the reason when it cannot.
 bool WriteTones(const std::string& path, std::string& error);
 
@@ -112,7 +112,7 @@ bool WriteTones(const std::string& path, std::string& error);
 // many and a hash of them), with the one still sounding. Reset clears it.
 void TraceWaits(bool on);
 std::string WaitTrace();
-// Written as png::ReplaceFile writes.
+// Written as host::ReplaceFile writes.
 bool WriteWaitTrace(const std::string& path, std::string& error);
 
 // The picture now (ScreenWidth * ScreenHeight pixels, 0xRRGGBB) and as a

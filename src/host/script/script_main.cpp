@@ -11,7 +11,7 @@
 //   --window WxH  shots as a desktop window or page of that size shows the
 //                 picture: scaled by the hosts' rule, black bars around;
 //                 W and H are 1 .. 16384
-// Shots, the tones and the trace file are written as png::ReplaceFile writes: whole or
+// Shots, the tones and the trace file are written as host::ReplaceFile writes: whole or
 // not at all, through a symbolic link to the file it leads to, never to a
 // device or a directory.
 // Exit code: the game's own (0 after the closing screen, 1 after a failed
@@ -33,6 +33,7 @@
 #include <thread>
 
 #include "game/program.h"
+#include "host/common/replace_file.h"
 #include "host/png/png_file.h"
 #include "host/script/script_host.h"
 
@@ -172,11 +173,11 @@ int main(int argc, char** argv) {
   }
 
   // Found out now, not after the whole run.
-  if (!TonePath.empty() && !png::CanReplace(TonePath, error)) {
+  if (!TonePath.empty() && !host::CanReplace(TonePath, error)) {
     std::fprintf(stderr, "quorvel-script: cannot write the tones file: %s\n", error.c_str());
     return 2;
   }
-  if (!TracePath.empty() && !png::CanReplace(TracePath, error)) {
+  if (!TracePath.empty() && !host::CanReplace(TracePath, error)) {
     std::fprintf(stderr, "quorvel-script: cannot write the trace file: %s\n", error.c_str());
     return 2;
   }

@@ -1,0 +1,13 @@
+// The scripted host's store: in memory, or files in a folder given to it.
+#pragma once
+
+#include <string>
+
+namespace script {
+
+// "": in memory (the default). Else NAME.txt files in `folder`.
+void SetStoreFolder(const std::string& folder);
+// Forgets what the memory holds, for a run afresh.
+void ClearStore();
+
+}  // namespace script

@@ -1,0 +1,23 @@
+// The player's store: a few named texts the game keeps between runs
+// ("settings", "game"). The desktop keeps files under the XDG folders, the
+// page its localStorage, the scripted host memory or a folder it is given.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+enum class StoreRead { Read, Missing, Failed };
+
+// Missing: there is none yet. Failed: there is one that cannot be read
+// (`why` says so). A text larger than MaxStoredText is not ours: Failed.
+StoreRead ReadStored(const std::string& name, std::string& text, std::string& why);
+// Replaces the text whole, atomically; false (with why) when it cannot, and
+// what was stored stays as it was.
+bool WriteStored(const std::string& name, const std::string& text, std::string& why);
+// Where `name` is kept, for messages: a path, or "localStorage quorvel.NAME".
+std::string StoredWhere(const std::string& name);
+
+constexpr size_t MaxStoredText = 256 * 1024;
+
+}  // namespace host

@@ -8,6 +8,7 @@
 #include "game/new_game.h"
 #include "game/turns.h"
 #include "game/program.h"
+#include "options/stored_settings.h"
 #include "shell/closing_screen.h"
 #include "shell/instructions.h"
 #include "shell/opening_screen.h"
@@ -43,6 +44,9 @@ void GameLoop() {
   game.VsComputer = true;
   game.LogicLevel = 3;
   game.QuitRequested = false;
+  LoadSettings();
+  // What the player last chose in Setup, where they asked for it.
+  if (CurrentSettings().Opt.RememberSetup && CurrentSettings().HasSetup) TakeChoices(game, CurrentSettings().Setup);
 
   MakeMarkerImage(game.MarkerImage);
   OpeningScreen(game.WantInstructions);

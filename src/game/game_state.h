@@ -2,6 +2,7 @@
 // last move and both Back snapshots. Owned by the game loop.
 #pragma once
 
+#include "options/settings.h"
 #include "position/board.h"
 #include "ui/graph.h"
 
@@ -42,3 +43,8 @@ struct GameState {
 
 // Fresh flags, counts and pairs lost for a new game; the settings stay.
 void ResetGameState(GameState& game);
+
+// Setup's choices (with the board size and the beeps) as the store keeps
+// them, and back.
+SetupChoices ChoicesOf(const GameState& game);
+void TakeChoices(GameState& game, const SetupChoices& choices);

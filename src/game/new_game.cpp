@@ -1,5 +1,6 @@
 #include "game/new_game.h"
 
+#include "options/stored_settings.h"
 #include "ui/board_draw.h"
 #include "ui/graph.h"
 #include "ui/page_window.h"
@@ -17,6 +18,11 @@ void CopyBoardIntoSnapshots(GameState& game) {
 void Setup(GameState& game) {
   SetupDialog(game.Player1Colour, game.Player2Colour, game.Handicap, game.VsComputer, game.LogicLevel, game.MusicOn,
               game.ForksLegal, game.PairCaptures);
+  if (!CurrentSettings().Opt.RememberSetup) return;
+  Settings kept = CurrentSettings();
+  kept.HasSetup = true;
+  kept.Setup = ChoicesOf(game);
+  StoreSettings(kept);
 }
 
 void FreshBoard(GameState& game) {

@@ -1,4 +1,4 @@
-// quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--no-mouse] [--no-vga] [--window WxH] SCRIPT
+// quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--store DIR] [--no-mouse] [--no-vga] [--window WxH] SCRIPT
 //
 // Runs the game headless on the virtual clock of script_host.h, fed by the
 // commands of SCRIPT. The game's standard output passes through.
@@ -6,6 +6,9 @@
 //   --tones FILE  one line per tone: start ms, Hz, duration ms
 //   --trace FILE  the golden trace: one line per wait for the player (the
 //                 clock, a hash of the picture, the tones since the last)
+//   --store DIR   the player's store (settings, an unfinished game) as
+//                 files in DIR, read at the start and written as the game
+//                 writes them; without it the store is in memory, empty
 //   --no-mouse    no mouse driver; pointer reads are (0, 0), no buttons
 //   --no-vga      no VGA adapter
 //   --window WxH  shots as a desktop window or page of that size shows the
@@ -36,6 +39,7 @@
 #include "host/common/replace_file.h"
 #include "host/png/png_file.h"
 #include "host/script/script_host.h"
+#include "host/script/script_store.h"
 
 namespace {
 
@@ -105,7 +109,7 @@ bool WindowSide(const char* begin, const char* end, int& side) {
 
 int Usage(const std::string& why) {
   std::fprintf(stderr,
-               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--no-mouse] [--no-vga] [--window WxH] "
+               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--store DIR] [--no-mouse] [--no-vga] [--window WxH] "
                "SCRIPT\n",
                why.c_str());
   return 2;
@@ -138,6 +142,12 @@ int main(int argc, char** argv) {
       if (x == std::string::npos || !WindowSide(begin, begin + x, w) || !WindowSide(begin + x + 1, end, h))
         return Usage("bad window size \"" + value + "\" (W and H are 1 .. " + std::to_string(MaxWindowSide) + ")");
       script::SetShotWindow(w, h);
+    } else if (arg == "--store") {
+      if (i + 1 == argc) return Usage(arg + " needs a value");
+      const std::string value = argv[++i];
+      std::error_code notFolder;
+      if (!std::filesystem::is_directory(value, notFolder)) return Usage("no folder \"" + value + "\" for the store");
+      script::SetStoreFolder(value);
     } else if (arg == "--no-mouse") {
       mouse = false;
     } else if (arg == "--no-vga") {

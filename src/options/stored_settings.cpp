@@ -1,0 +1,38 @@
+#include "options/stored_settings.h"
+
+#include <cstdio>
+#include <string>
+
+#include "host/store.h"
+
+namespace {
+
+Settings Current;
+bool WriteFailedSaid = false;
+
+}  // namespace
+
+void LoadSettings() {
+  Current = Settings{};
+  WriteFailedSaid = false;
+  std::string text, why;
+  switch (host::ReadStored("settings", text, why)) {
+    case host::StoreRead::Missing: return;
+    case host::StoreRead::Failed: break;
+    case host::StoreRead::Read:
+      if (ParseSettings(text, Current, why)) return;
+      why = host::StoredWhere("settings") + ": " + why;
+      break;
+  }
+  std::fprintf(stderr, "quorvel: %s; the settings are the defaults\n", why.c_str());
+}
+
+const Settings& CurrentSettings() { return Current; }
+
+void StoreSettings(const Settings& settings) {
+  Current = settings;
+  std::string why;
+  if (host::WriteStored("settings", FormatSettings(settings), why) || WriteFailedSaid) return;
+  WriteFailedSaid = true;
+  std::fprintf(stderr, "quorvel: the settings are not kept: %s; they hold for this run\n", why.c_str());
+}

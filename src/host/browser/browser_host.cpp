@@ -15,6 +15,7 @@
 
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
+#include "host/common/video.h"
 #include "host/host.h"
 
 // The page side. Its state lives in Module.qv; DOM events are queued there
@@ -262,21 +263,15 @@ double NowMs() { return emscripten_get_now() - StartMs(); }
 // A polling loop rests this long per round, so it idles yet answers a
 // click within a few milliseconds.
 constexpr double PollGapMs = 4;
-// The text screen's blink step.
-constexpr uint32_t BlinkStepMs = 267;
 
 struct Screen {
   bool open = false;
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // as shown
-  std::vector<uint32_t> next = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // as drawn now
+  ShownPicture picture;  // All: all of the canvas to be drawn again
   // The canvas: the picture scaled to the output, without the black bars
   // (the page's background), so the fit lies at (0, 0). Its pixels as
   // RGBA bytes, the order ImageData wants.
   PixelRect fit{0, 0, ScreenWidth, ScreenHeight};
   std::vector<uint32_t> pixels;
-  unsigned shownVersion = 0;
-  uint32_t shownBlinkStep = 0;
-  bool dirty = true;  // all of the canvas to be drawn again
 };
 Screen screen;
 bool pointerShown = false;  // hidden until the game shows it, like a reset driver
@@ -297,7 +292,7 @@ void Layout() {
   int size[2];
   if (!qv_measure(size)) return;
   const PixelRect fit = FitPicture(size[0], size[1]);
-  if (qv_place(fit.X, fit.Y, fit.W, fit.H) || fit.W != screen.fit.W || fit.H != screen.fit.H) screen.dirty = true;
+  if (qv_place(fit.X, fit.Y, fit.W, fit.H) || fit.W != screen.fit.W || fit.H != screen.fit.H) screen.picture.All = true;
   screen.fit = {0, 0, fit.W, fit.H};
 }
 
@@ -312,36 +307,17 @@ void ToCanvasBytes(const PixelRect& out) {
   }
 }
 
-// Shows the picture: only the bands that changed since the last frame, or
+// Shows the picture: only the parts that changed since the last frame, or
 // all of it after a change of size.
-void Present() {
-  const uint32_t now = Millis();
-  screen.shownVersion = Video().Version;
-  screen.shownBlinkStep = now / BlinkStepMs;
-  RenderPicture(screen.next.data(), now);
-  const bool all = screen.dirty;
-  const std::vector<PixelRect> areas = all ? std::vector<PixelRect>{{0, 0, ScreenWidth, ScreenHeight}}
-                                           : ChangedAreas(screen.rgb.data(), screen.next.data());
-  screen.rgb.swap(screen.next);
-  screen.dirty = false;
-  const PixelRect& fit = screen.fit;
-  screen.pixels.resize(static_cast<size_t>(fit.W) * fit.H);
-  for (const PixelRect& area : areas) {
-    const PixelRect out = OutputArea(fit, area);
-    if (out.Empty()) continue;
-    ScalePicture(screen.rgb.data(), fit, out, screen.pixels.data() + static_cast<size_t>(out.Y) * fit.W + out.X,
-                 fit.W);
-    ToCanvasBytes(out);
-    qv_show(screen.pixels.data(), out.X, out.Y, out.W, out.H);
-  }
-}
-
 void PresentIfChanged() {
   if (!screen.open) return;
   Layout();
-  const VideoMemory& v = Video();
-  const bool blinkMoved = !v.GraphicsMode && Millis() / BlinkStepMs != screen.shownBlinkStep;
-  if (screen.dirty || v.Version != screen.shownVersion || blinkMoved) Present();
+  const PixelRect& fit = screen.fit;
+  screen.pixels.resize(static_cast<size_t>(fit.W) * fit.H);
+  for (const PixelRect& out : UpdatePicture(screen.picture, Millis(), {screen.pixels.data(), fit.W, fit})) {
+    ToCanvasBytes(out);
+    qv_show(screen.pixels.data(), out.X, out.Y, out.W, out.H);
+  }
 }
 
 // Places arrive in canvas pixels and are mapped back through the rule
@@ -404,13 +380,13 @@ bool EnterGraphics(std::string& reason) {
     std::atexit([] { qv_close(); });
   }
   // Shown at the next poll or pause, with what the game has drawn by then.
-  screen.dirty = true;
+  screen.picture.All = true;
   return true;
 }
 
 void LeaveGraphics() {
   // The canvas stays and shows the text screen from now on.
-  screen.dirty = true;
+  screen.picture.All = true;
 }
 
 void PointerPosition(int& x, int& y) {
@@ -464,7 +440,7 @@ void Delay(uint32_t ms) {
     double wake = end;
     if (screen.open && !Video().GraphicsMode) {
       // Blinking text goes on during a long pause.
-      wake = std::min(wake, (std::floor(now / BlinkStepMs) + 1) * BlinkStepMs);
+      wake = std::min(wake, NextBlinkStepUs(static_cast<int64_t>(now * 1000)) / 1000.0);
     }
     Sleep(wake - now);
   }

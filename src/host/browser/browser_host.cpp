@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/no_keys.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/video.h"
@@ -23,10 +24,11 @@
 // Event records: [kind, x, y, button], x and y in the canvas's own pixels
 // (NaN: no place). The canvas holds exactly the device pixels the picture
 // covers; the host sizes and places it, and draws it, by the shared
-// scaling rule.
+// scaling rule. The keys that are no key come as their names, each
+// followed by a space (NoKeyNames).
 
 // clang-format off
-EM_JS(int, qv_open, (void), {
+EM_JS(int, qv_open, (const char* noKeys), {
   var canvas = Module['canvas'] || document.querySelector('canvas');
   if (!canvas || !canvas.getContext) return 0;
   var ctx = canvas.getContext('2d', { alpha: false });
@@ -155,7 +157,8 @@ EM_JS(int, qv_open, (void), {
     for (var b = 0; b < 3; ++b) if (held & (1 << b)) push(3, null, b);
     held = 0;
   });
-  var modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock', 'ScrollLock'];
+  var modifiers = UTF8ToString(noKeys).split(' ');
+  modifiers.pop();
   window.addEventListener('keydown', function(e) {
     if (modifiers.indexOf(e.key) < 0) push(4, null, 0);
     gesture();
@@ -371,7 +374,7 @@ bool VgaPresent() { return true; }
 
 bool EnterGraphics(std::string& reason) {
   if (!screen.open) {
-    if (!qv_open()) {
+    if (!qv_open(NoKeyNames())) {
       reason = "the page has no canvas to draw on";
       return false;
     }

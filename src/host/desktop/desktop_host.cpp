@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/common/no_keys.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/video.h"
@@ -414,12 +415,7 @@ void Handle(const SDL_Event& e) {
         if (!e.key.repeat) ToggleFullscreen();
         break;
       }
-      // A shift or lock key alone puts nothing in a keyboard buffer.
-      const SDL_Scancode s = k.scancode;
-      if ((s >= SDL_SCANCODE_LCTRL && s <= SDL_SCANCODE_RGUI) || s == SDL_SCANCODE_MODE ||
-          s == SDL_SCANCODE_CAPSLOCK || s == SDL_SCANCODE_NUMLOCKCLEAR || s == SDL_SCANCODE_SCROLLLOCK)
-        break;
-      keyWaiting = true;
+      if (!IsNoKeyScancode(k.scancode)) keyWaiting = true;
       break;
     }
     default:

@@ -282,8 +282,6 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 PointerState pointer;
 bool keyWaiting = false;
 
-enum class Poll { Other, Position };
-Poll lastPoll = Poll::Other;
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
@@ -354,7 +352,8 @@ void Sleep(double ms) { emscripten_sleep(static_cast<unsigned>(std::max(0.0, std
 // waiting loop does not spin. A busy game's polls (inside a tune) take
 // no turn: its pauses give the page its turns, and a poll must not stretch
 // a note.
-void PollDevices(Poll kind) {
+void PollDevices() {
+  EndPointerPair(pointer);
   Drain();
   PresentIfChanged();
   qv_wake_audio();
@@ -363,7 +362,6 @@ void PollDevices(Poll kind) {
     Drain();
     PresentIfChanged();
   }
-  lastPoll = kind;
   lastPollEndMs = NowMs();
 }
 
@@ -393,22 +391,13 @@ void LeaveGraphics() {
 }
 
 void PointerPosition(int& x, int& y) {
-  PollDevices(Poll::Position);
+  PollDevices();
   ReadPointerPosition(pointer, x, y);
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
-  // Buttons read right after the position answer from the same events;
-  // a click arriving between the two reads would otherwise pair with the
-  // place before it. Such a click is kept for the next poll.
-  const bool paired = lastPoll == Poll::Position;
-  if (!paired) PollDevices(Poll::Other);
+  if (ButtonsReadPolls(pointer)) PollDevices();
   ReadPointerButtons(pointer, left, right, middle, press);
-  if (paired) {
-    Drain();
-    PresentIfChanged();
-    lastPoll = Poll::Other;
-  }
 }
 
 void SetWaiting(bool waiting) { waitingForPlayer = waiting; }
@@ -419,7 +408,7 @@ void ShowPointer(bool shown) {
 }
 
 bool KeyWaiting() {
-  PollDevices(Poll::Other);
+  PollDevices();
   return keyWaiting;
 }
 
@@ -447,7 +436,7 @@ void Delay(uint32_t ms) {
     }
     Sleep(wake - now);
   }
-  lastPoll = Poll::Other;
+  EndPointerPair(pointer);
   lastPollEndMs = NowMs();
 }
 

@@ -129,7 +129,6 @@ void TracePresent() {
 // and never in a wait's first round: the game may hold a press from the wait
 // before, to act on at once.
 enum class Poll { Position, Buttons, Key, None };
-Poll lastPoll = Poll::None;
 int64_t lastPollEndUs = -PollGapUs;
 
 struct Answer {  // what the polls can tell the game
@@ -527,6 +526,7 @@ void PollDevices(Poll kind) {
   if (leads)
     for (bool& polled : round.Polled) polled = false;
   round.Polled[k] = true;
+  EndPointerPair(pointer);
   Drain();
   PresentIfChanged();
   if (waitingForPlayer && leads && round.Answered && Same(round.Last, Now()) && !pointer.LeftPressUnread) {
@@ -538,7 +538,6 @@ void PollDevices(Poll kind) {
     round.Last = Now();
     round.Answered = true;
   }
-  lastPoll = kind;
   lastPollEndUs = MicrosNow();
 }
 
@@ -618,15 +617,10 @@ void PointerPosition(int& x, int& y) {
   ReadPointerPosition(pointer, x, y);
 }
 
+// A click that a paired read leaves for the next poll is never rested on
+// there.
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
-  // Buttons read right after the position answer from the same events,
-  // pumped by the position poll; a click arriving between the two reads
-  // would otherwise pair with the place before it. Such a click waits for
-  // the next poll, which never rests on it.
-  if (lastPoll == Poll::Position)
-    lastPoll = Poll::None;
-  else
-    PollDevices(Poll::Buttons);
+  if (ButtonsReadPolls(pointer)) PollDevices(Poll::Buttons);
   ReadPointerButtons(pointer, left, right, middle, press);
 }
 
@@ -676,7 +670,7 @@ void Delay(uint32_t ms) {
     }
     SleepOrEvent(wake - now);
   }
-  lastPoll = Poll::None;
+  EndPointerPair(pointer);
   lastPollEndUs = MicrosNow();
 }
 

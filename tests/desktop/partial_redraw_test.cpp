@@ -1,6 +1,7 @@
-// What the desktop window redraws in part: picture rows rendered on their
-// own are those of the whole picture, and a blink step changes pixels only
-// inside the blinking cells' areas, which it fills.
+// What the hosts redraw in part: picture rows rendered on their own are
+// those of the whole picture, a blink step changes pixels only inside the
+// blinking cells' areas, which it fills, and the output brought up to date
+// piece by piece is the output drawn whole.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -107,6 +108,84 @@ TEST_F(PartialRedraw, ABlinkStepChangesOnlyTheBlinkingAreasAndEachToItsEnds) {
 
   host::Video().GraphicsMode = true;
   for (int row = 0; row < host::TextRows; ++row) EXPECT_TRUE(host::BlinkingArea(row).Empty());
+}
+
+// The blink clock's next step is when the picture next changes, and only
+// then.
+TEST_F(PartialRedraw, TheNextBlinkStepIsWhenThePictureChanges) {
+  for (const int64_t us : {int64_t{0}, int64_t{100000}, int64_t{266999}, int64_t{267000}, int64_t{1000000}}) {
+    SCOPED_TRACE(us);
+    const int64_t next = host::NextBlinkStepUs(us);
+    EXPECT_GT(next, us);
+    EXPECT_EQ(host::BlinkStep(next), host::BlinkStep(us) + 1);
+    EXPECT_EQ(host::BlinkStep(next - 1), host::BlinkStep(us));
+    const unsigned now = static_cast<unsigned>(us / 1000), last = static_cast<unsigned>((next - 1) / 1000);
+    EXPECT_TRUE(Whole(last) == Whole(now)) << "the same picture through a step";
+    EXPECT_FALSE(Whole(static_cast<unsigned>(next / 1000)) == Whole(now)) << "another in the next";
+  }
+}
+
+// Each step brings the output to what scaling the whole picture gives; a
+// blink step alone writes only the blinking cells, and nothing changed
+// writes nothing.
+TEST_F(PartialRedraw, TheOutputUpdatedInPartsIsTheOutputDrawnWhole) {
+  for (const host::PixelRect fit : {host::FitPicture(1280, 960), host::FitPicture(1366, 657),
+                                    host::FitPicture(390, 844)}) {
+    SCOPED_TRACE(testing::Message() << fit.W << "x" << fit.H);
+    SetUp();
+    const int pitch = fit.X + fit.W + 3;
+    std::vector<uint32_t> output(static_cast<size_t>(pitch) * (fit.Y + fit.H));
+    const host::PictureOutput out{output.data(), pitch, fit};
+    const auto drawnWhole = [&](unsigned ms) {
+      std::vector<uint32_t> want(output.size());
+      host::ScalePicture(Whole(ms).data(), fit, fit, want.data() + fit.Y * pitch + fit.X, pitch);
+      return want;
+    };
+    host::ShownPicture shown;
+    unsigned now = 10;
+    ASSERT_TRUE(host::PictureChanged(shown, now));
+    std::vector<PixelRect> written = host::UpdatePicture(shown, now, out);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].W, fit.W);
+    EXPECT_EQ(written[0].H, fit.H);
+    EXPECT_TRUE(output == drawnWhole(now));
+
+    now += 100;
+    EXPECT_FALSE(host::PictureChanged(shown, now)) << "within one blink step";
+    EXPECT_TRUE(host::UpdatePicture(shown, now, out).empty());
+
+    now += 267;  // a blink step alone
+    ASSERT_TRUE(host::PictureChanged(shown, now));
+    written = host::UpdatePicture(shown, now, out);
+    std::vector<PixelRect> blinking;
+    for (int row = 0; row < host::TextRows; ++row)
+      if (const PixelRect a = host::BlinkingArea(row); !a.Empty()) blinking.push_back(host::OutputArea(fit, a));
+    ASSERT_EQ(written.size(), blinking.size());
+    for (size_t i = 0; i < written.size(); ++i) {
+      EXPECT_EQ(written[i].X, blinking[i].X);
+      EXPECT_EQ(written[i].Y, blinking[i].Y);
+      EXPECT_EQ(written[i].W, blinking[i].W);
+      EXPECT_EQ(written[i].H, blinking[i].H);
+    }
+    EXPECT_TRUE(output == drawnWhole(now));
+
+    Write(12, 10, "changed", 14, false);
+    ASSERT_TRUE(host::PictureChanged(shown, now));
+    EXPECT_FALSE(host::UpdatePicture(shown, now, out).empty());
+    EXPECT_TRUE(output == drawnWhole(now));
+
+    host::Video().GraphicsMode = true;
+    ++host::Video().Version;
+    host::UpdatePicture(shown, now, out);
+    EXPECT_TRUE(output == drawnWhole(now));
+    EXPECT_FALSE(host::PictureChanged(shown, now + 267)) << "graphics do not blink";
+    host::Video().Pixel[300][200] = 15;
+    ++host::Video().Version;
+    written = host::UpdatePicture(shown, now, out);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_LT(written[0].W, fit.W / 10) << "only round the changed pixel";
+    EXPECT_TRUE(output == drawnWhole(now));
+  }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 # person makes: xdotool's clicks (down and up at once) answer the start-up
 # questions and place a stone that the computer answers, and a 150 ms press
 # on "No" to "Exit to DOS?" leaves the game as it was, and so does a double
-# click on it. On the way the start
-# tune plays, and its notes keep their lengths.
+# click on it; at the closing screen a shift or lock key alone is no key. On
+# the way the start tune plays, and its notes keep their lengths.
 #
 #   bash press_test.sh QUORVEL TMPDIR
 set -u
@@ -77,6 +77,12 @@ ask_quit
 press_at 140 270 0.15
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the press on Yes also ended the closing screen"
+# A shift, control, alt or lock key alone is no key: the closing screen stays.
+for key in Shift_L Control_R Alt_L Super_L Caps_Lock Caps_Lock Num_Lock Num_Lock; do
+  xdotool key --window "$wid" "$key"
+done
+sleep 1
+kill -0 "$game_pid" 2>/dev/null || fail "a shift, control, alt or lock key alone ended the closing screen"
 xdotool key --window "$wid" Return
 for _ in $(seq 300); do
   kill -0 "$game_pid" 2>/dev/null || break

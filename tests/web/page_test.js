@@ -357,6 +357,13 @@ test('the page plays a game in headless Chromium', async (t) => {
     assert.ok(!(await page.locator('#end').isVisible()), 'game-over note shown before the key');
   });
 
+  await step('a shift, control, alt or lock key alone is no key', async () => {
+    for (const key of ['Shift', 'Control', 'Alt', 'Meta', 'CapsLock', 'CapsLock', 'NumLock', 'NumLock'])
+      await page.keyboard.press(key);
+    await page.waitForTimeout(500);
+    assert.ok(!logs.some((text) => /^quorvel: exit/.test(text)), 'the program ended without a key');
+  });
+
   await step('a key ends the program, the page offers another game', async () => {
     const exit = logged(/^quorvel: exit \d+$/, 5000);
     await page.keyboard.press('Enter');

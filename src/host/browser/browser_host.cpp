@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "host/common/no_keys.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
+#include "host/common/video.h"
 #include "host/host.h"
 
 // The page side. Its state lives in Module.qv; DOM events are queued there
@@ -22,10 +24,11 @@
 // Event records: [kind, x, y, button], x and y in the canvas's own pixels
 // (NaN: no place). The canvas holds exactly the device pixels the picture
 // covers; the host sizes and places it, and draws it, by the shared
-// scaling rule.
+// scaling rule. The keys that are no key come as their names, each
+// followed by a space (NoKeyNames).
 
 // clang-format off
-EM_JS(int, qv_open, (void), {
+EM_JS(int, qv_open, (const char* noKeys), {
   var canvas = Module['canvas'] || document.querySelector('canvas');
   if (!canvas || !canvas.getContext) return 0;
   var ctx = canvas.getContext('2d', { alpha: false });
@@ -154,7 +157,8 @@ EM_JS(int, qv_open, (void), {
     for (var b = 0; b < 3; ++b) if (held & (1 << b)) push(3, null, b);
     held = 0;
   });
-  var modifiers = ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'OS', 'CapsLock', 'NumLock', 'ScrollLock'];
+  var modifiers = UTF8ToString(noKeys).split(' ');
+  modifiers.pop();
   window.addEventListener('keydown', function(e) {
     if (modifiers.indexOf(e.key) < 0) push(4, null, 0);
     gesture();
@@ -262,21 +266,15 @@ double NowMs() { return emscripten_get_now() - StartMs(); }
 // A polling loop rests this long per round, so it idles yet answers a
 // click within a few milliseconds.
 constexpr double PollGapMs = 4;
-// The text screen's blink step.
-constexpr uint32_t BlinkStepMs = 267;
 
 struct Screen {
   bool open = false;
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // as shown
-  std::vector<uint32_t> next = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // as drawn now
+  ShownPicture picture;  // All: all of the canvas to be drawn again
   // The canvas: the picture scaled to the output, without the black bars
   // (the page's background), so the fit lies at (0, 0). Its pixels as
   // RGBA bytes, the order ImageData wants.
   PixelRect fit{0, 0, ScreenWidth, ScreenHeight};
   std::vector<uint32_t> pixels;
-  unsigned shownVersion = 0;
-  uint32_t shownBlinkStep = 0;
-  bool dirty = true;  // all of the canvas to be drawn again
 };
 Screen screen;
 bool pointerShown = false;  // hidden until the game shows it, like a reset driver
@@ -284,8 +282,6 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 PointerState pointer;
 bool keyWaiting = false;
 
-enum class Poll { Other, Position };
-Poll lastPoll = Poll::Other;
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
@@ -297,7 +293,7 @@ void Layout() {
   int size[2];
   if (!qv_measure(size)) return;
   const PixelRect fit = FitPicture(size[0], size[1]);
-  if (qv_place(fit.X, fit.Y, fit.W, fit.H) || fit.W != screen.fit.W || fit.H != screen.fit.H) screen.dirty = true;
+  if (qv_place(fit.X, fit.Y, fit.W, fit.H) || fit.W != screen.fit.W || fit.H != screen.fit.H) screen.picture.All = true;
   screen.fit = {0, 0, fit.W, fit.H};
 }
 
@@ -312,36 +308,17 @@ void ToCanvasBytes(const PixelRect& out) {
   }
 }
 
-// Shows the picture: only the bands that changed since the last frame, or
+// Shows the picture: only the parts that changed since the last frame, or
 // all of it after a change of size.
-void Present() {
-  const uint32_t now = Millis();
-  screen.shownVersion = Video().Version;
-  screen.shownBlinkStep = now / BlinkStepMs;
-  RenderPicture(screen.next.data(), now);
-  const bool all = screen.dirty;
-  const std::vector<PixelRect> areas = all ? std::vector<PixelRect>{{0, 0, ScreenWidth, ScreenHeight}}
-                                           : ChangedAreas(screen.rgb.data(), screen.next.data());
-  screen.rgb.swap(screen.next);
-  screen.dirty = false;
-  const PixelRect& fit = screen.fit;
-  screen.pixels.resize(static_cast<size_t>(fit.W) * fit.H);
-  for (const PixelRect& area : areas) {
-    const PixelRect out = OutputArea(fit, area);
-    if (out.Empty()) continue;
-    ScalePicture(screen.rgb.data(), fit, out, screen.pixels.data() + static_cast<size_t>(out.Y) * fit.W + out.X,
-                 fit.W);
-    ToCanvasBytes(out);
-    qv_show(screen.pixels.data(), out.X, out.Y, out.W, out.H);
-  }
-}
-
 void PresentIfChanged() {
   if (!screen.open) return;
   Layout();
-  const VideoMemory& v = Video();
-  const bool blinkMoved = !v.GraphicsMode && Millis() / BlinkStepMs != screen.shownBlinkStep;
-  if (screen.dirty || v.Version != screen.shownVersion || blinkMoved) Present();
+  const PixelRect& fit = screen.fit;
+  screen.pixels.resize(static_cast<size_t>(fit.W) * fit.H);
+  for (const PixelRect& out : UpdatePicture(screen.picture, Millis(), {screen.pixels.data(), fit.W, fit})) {
+    ToCanvasBytes(out);
+    qv_show(screen.pixels.data(), out.X, out.Y, out.W, out.H);
+  }
 }
 
 // Places arrive in canvas pixels and are mapped back through the rule
@@ -375,7 +352,8 @@ void Sleep(double ms) { emscripten_sleep(static_cast<unsigned>(std::max(0.0, std
 // waiting loop does not spin. A busy game's polls (inside a tune) take
 // no turn: its pauses give the page its turns, and a poll must not stretch
 // a note.
-void PollDevices(Poll kind) {
+void PollDevices() {
+  EndPointerPair(pointer);
   Drain();
   PresentIfChanged();
   qv_wake_audio();
@@ -384,7 +362,6 @@ void PollDevices(Poll kind) {
     Drain();
     PresentIfChanged();
   }
-  lastPoll = kind;
   lastPollEndMs = NowMs();
 }
 
@@ -395,7 +372,7 @@ bool VgaPresent() { return true; }
 
 bool EnterGraphics(std::string& reason) {
   if (!screen.open) {
-    if (!qv_open()) {
+    if (!qv_open(NoKeyNames())) {
       reason = "the page has no canvas to draw on";
       return false;
     }
@@ -404,32 +381,23 @@ bool EnterGraphics(std::string& reason) {
     std::atexit([] { qv_close(); });
   }
   // Shown at the next poll or pause, with what the game has drawn by then.
-  screen.dirty = true;
+  screen.picture.All = true;
   return true;
 }
 
 void LeaveGraphics() {
   // The canvas stays and shows the text screen from now on.
-  screen.dirty = true;
+  screen.picture.All = true;
 }
 
 void PointerPosition(int& x, int& y) {
-  PollDevices(Poll::Position);
+  PollDevices();
   ReadPointerPosition(pointer, x, y);
 }
 
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
-  // Buttons read right after the position answer from the same events;
-  // a click arriving between the two reads would otherwise pair with the
-  // place before it. Such a click is kept for the next poll.
-  const bool paired = lastPoll == Poll::Position;
-  if (!paired) PollDevices(Poll::Other);
+  if (ButtonsReadPolls(pointer)) PollDevices();
   ReadPointerButtons(pointer, left, right, middle, press);
-  if (paired) {
-    Drain();
-    PresentIfChanged();
-    lastPoll = Poll::Other;
-  }
 }
 
 void SetWaiting(bool waiting) { waitingForPlayer = waiting; }
@@ -440,7 +408,7 @@ void ShowPointer(bool shown) {
 }
 
 bool KeyWaiting() {
-  PollDevices(Poll::Other);
+  PollDevices();
   return keyWaiting;
 }
 
@@ -464,11 +432,11 @@ void Delay(uint32_t ms) {
     double wake = end;
     if (screen.open && !Video().GraphicsMode) {
       // Blinking text goes on during a long pause.
-      wake = std::min(wake, (std::floor(now / BlinkStepMs) + 1) * BlinkStepMs);
+      wake = std::min(wake, NextBlinkStepUs(static_cast<int64_t>(now * 1000)) / 1000.0);
     }
     Sleep(wake - now);
   }
-  lastPoll = Poll::Other;
+  EndPointerPair(pointer);
   lastPollEndMs = NowMs();
 }
 

@@ -235,12 +235,4 @@ std::vector<PixelRect> ChangedRows::Areas() {
   return areas;
 }
 
-std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b) {
-  ChangedRows rows;
-  int x0 = 0, x1 = 0;
-  for (int y = 0; y < ScreenHeight; ++y)
-    if (RowDiffers(a + y * ScreenWidth, b + y * ScreenWidth, x0, x1)) rows.Add(y, x0, x1);
-  return rows.Areas();
-}
-
 }  // namespace host

@@ -39,14 +39,11 @@ PixelRect OutputArea(const PixelRect& fit, const PixelRect& area);
 // length in pixels.
 void ScalePicture(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, uint32_t* dest, int pitch);
 
-// Where pictures a and b differ: one rectangle for each band of rows
-// with differences (bands only a few rows apart count as one), at most
-// MaxChangedAreas of them; none when they are the same.
+// Where two pictures differ, gathered a row at a time, top to bottom: one
+// rectangle for each band of rows with differences (bands only a few rows
+// apart count as one), at most MaxChangedAreas of them; none when they are
+// the same.
 constexpr int MaxChangedAreas = 8;
-std::vector<PixelRect> ChangedAreas(const uint32_t* a, const uint32_t* b);
-
-// The same areas gathered a row at a time, top to bottom, for a host that
-// compares a picture piece by piece.
 class ChangedRows {
  public:
   // Picture row y differs between columns x0 and x1 (inclusive).

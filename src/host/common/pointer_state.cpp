@@ -14,10 +14,13 @@ void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, in
   }
 }
 
-void ReadPointerPosition(const PointerState& p, int& x, int& y) {
+void ReadPointerPosition(PointerState& p, int& x, int& y) {
   x = p.LeftPressUnread ? p.PressX : p.X;
   y = p.LeftPressUnread ? p.PressY : p.Y;
+  p.Paired = true;
 }
+
+bool ButtonsReadPolls(const PointerState& p) { return !p.Paired; }
 
 void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press) {
   press.Began = p.LeftPressUnread;
@@ -30,6 +33,9 @@ void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, 
   right = p.Down[1];
   middle = p.Down[2];
   p.LeftPressUnread = false;
+  p.Paired = false;
 }
+
+void EndPointerPair(PointerState& p) { p.Paired = false; }
 
 }  // namespace host

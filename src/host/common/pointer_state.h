@@ -1,8 +1,11 @@
-// The pointer as an event-driven host knows it between two reads by the
-// game. Only the left button's presses are kept until read: a tap that
+// The pointer as a host knows it between two reads by the game, and the
+// one way every host answers host.h's PointerPosition and PointerButtons
+// from it. Only the left button's presses are kept until read: a tap that
 // begins and ends between two polls still counts as a click, while a
 // right click inside a tune's note must not stop the tune.
 #pragma once
+
+#include <cstdint>
 
 #include "host/host.h"
 
@@ -15,15 +18,30 @@ struct PointerState {
   int PressX = 0, PressY = 0;
   uint32_t PressMs = 0;  // on Millis()'s clock
   int PressClicks = 0;   // the host's count of quick presses, 0 for none
+  bool Paired = false;   // the position was read, and no poll came since
 };
 
 // A button went down or up at the pointer's current place, at ms on
 // Millis()'s clock; clicks as in LeftPress.
 void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks = 0);
-// Where the pointer is, or where an unread left press happened.
-void ReadPointerPosition(const PointerState& p, int& x, int& y);
+
+// The game reads the pointer in pairs, the position and then the buttons.
+// A host polls its devices (takes in their events) before each read but
+// one: the buttons read right after a position read answers from the input
+// that position read saw, so a click whose move and press come together is
+// never paired with the place before the move. What comes in between is
+// seen at the next poll.
+//
+// Where the pointer is, or where an unread left press happened; the
+// buttons read that follows pairs with it.
+void ReadPointerPosition(PointerState& p, int& x, int& y);
+// Whether the buttons read to come polls first: not when it pairs.
+bool ButtonsReadPolls(const PointerState& p);
 // The buttons as they are, the left one also down for an unread press,
 // which this read uses up.
 void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press);
+// Any other poll, or a pause, comes between a position read and the
+// buttons read after it: that read polls for itself.
+void EndPointerPair(PointerState& p);
 
 }  // namespace host

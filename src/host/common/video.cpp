@@ -1,6 +1,7 @@
 #include "host/common/video.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "host/host.h"
 
@@ -25,8 +26,6 @@ extern const unsigned char ConsoleFont[256][16];
 // shows a 400-line mode without stretching it.
 constexpr int GlyphWidth = 8, GlyphHeight = 16;
 constexpr int TextTop = (ScreenHeight - TextRows * GlyphHeight) / 2;
-// Blinking cells show for one half of the cycle and vanish for the other.
-constexpr unsigned BlinkHalfMs = 267;
 
 namespace {
 
@@ -36,7 +35,7 @@ void RenderTextRow(uint32_t* out, unsigned blinkPhaseMs, int y, int x0, int x1) 
   for (int x = x0; x < x1; ++x) out[x] = VgaPalette[0];
   if (y < TextTop || y >= TextTop + TextRows * GlyphHeight) return;
   const int row = (y - TextTop) / GlyphHeight, gy = (y - TextTop) % GlyphHeight;
-  const bool blinkShown = (blinkPhaseMs / BlinkHalfMs) % 2 == 0;
+  const bool blinkShown = BlinkStep(int64_t{blinkPhaseMs} * 1000) % 2 == 0;
   for (int col = x0 / GlyphWidth; col * GlyphWidth < x1; ++col) {
     const TextCell& cell = Video().Text[row][col];
     if (cell.Blink && !blinkShown) continue;
@@ -49,6 +48,9 @@ void RenderTextRow(uint32_t* out, unsigned blinkPhaseMs, int y, int x0, int x1) 
 }
 
 }  // namespace
+
+int64_t BlinkStep(int64_t us) { return us / BlinkStepUs; }
+int64_t NextBlinkStepUs(int64_t us) { return (BlinkStep(us) + 1) * BlinkStepUs; }
 
 void RenderPictureRows(uint32_t* rows, unsigned blinkPhaseMs, int y0, int count, int x0, int width) {
   const VideoMemory& v = Video();
@@ -75,6 +77,71 @@ PixelRect BlinkingArea(int row) {
     }
   if (last < 0) return {};
   return {first * GlyphWidth, TextTop + row * GlyphHeight, (last - first + 1) * GlyphWidth, GlyphHeight};
+}
+
+namespace {
+
+// The rows that differ from those shown are copied there; where they
+// differ is gathered as areas.
+std::vector<PixelRect> CompareBands(ShownPicture& shown, uint32_t now) {
+  ChangedRows changes;
+  int x0 = 0, x1 = 0;
+  for (int y = 0; y < ScreenHeight; y += BandRows) {
+    const int rows = std::min(BandRows, ScreenHeight - y);
+    RenderPictureRows(shown.Band.data(), now, y, rows);
+    for (int r = 0; r < rows; ++r) {
+      uint32_t* old = shown.Rgb.data() + (y + r) * ScreenWidth;
+      const uint32_t* made = shown.Band.data() + r * ScreenWidth;
+      if (!RowDiffers(old, made, x0, x1)) continue;
+      changes.Add(y + r, x0, x1);
+      std::copy(made, made + ScreenWidth, old);
+    }
+  }
+  return changes.Areas();
+}
+
+// A blink step alone: only the blinking cells are drawn again.
+std::vector<PixelRect> RedrawBlinking(ShownPicture& shown, uint32_t now) {
+  std::vector<PixelRect> areas;
+  for (int row = 0; row < TextRows; ++row) {
+    const PixelRect area = BlinkingArea(row);
+    if (area.Empty()) continue;
+    RenderPictureRows(shown.Rgb.data() + area.Y * ScreenWidth, now, area.Y, area.H, area.X, area.W);
+    areas.push_back(area);
+  }
+  return areas;
+}
+
+}  // namespace
+
+bool PictureChanged(const ShownPicture& shown, uint32_t now) {
+  const VideoMemory& v = Video();
+  const bool blinkMoved = !v.GraphicsMode && BlinkStep(int64_t{now} * 1000) != shown.BlinkStep;
+  return shown.All || v.Version != shown.Version || blinkMoved;
+}
+
+std::vector<PixelRect> UpdatePicture(ShownPicture& shown, uint32_t now, const PictureOutput& out) {
+  if (!PictureChanged(shown, now)) return {};
+  const VideoMemory& v = Video();
+  const bool blinkOnly = !v.GraphicsMode && v.Version == shown.Version && !shown.All;
+  shown.Version = v.Version;
+  shown.BlinkStep = BlinkStep(int64_t{now} * 1000);
+  std::vector<PixelRect> areas;
+  if (shown.All) {
+    RenderPicture(shown.Rgb.data(), now);
+    areas.push_back({0, 0, ScreenWidth, ScreenHeight});
+    shown.All = false;
+  } else {
+    areas = blinkOnly ? RedrawBlinking(shown, now) : CompareBands(shown, now);
+  }
+  std::vector<PixelRect> written;
+  for (const PixelRect& area : areas) {
+    const PixelRect o = OutputArea(out.Fit, area);
+    if (o.Empty()) continue;
+    ScalePicture(shown.Rgb.data(), out.Fit, o, out.Pixels + static_cast<ptrdiff_t>(o.Y) * out.Pitch + o.X, out.Pitch);
+    written.push_back(o);
+  }
+  return written;
 }
 
 }  // namespace host

@@ -12,12 +12,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "host/common/no_keys.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/video.h"
@@ -48,8 +48,6 @@ int64_t MicrosNow() {
 constexpr int64_t PollGapUs = 10000;
 constexpr int64_t IdleWakeUs = 1000000;
 bool waitingForPlayer = false;
-// The text screen's blink step.
-constexpr uint32_t BlinkStepMs = 267;
 
 // Where the picture lies in the window: its size in points, its surface's
 // in pixels, and the picture on that surface.
@@ -64,17 +62,12 @@ struct Frame {
   int Top = 0, Left = 0, Bottom = 0, Right = 0;
 };
 
-// A new picture is made a band of rows at a time and compared with the one
-// on the screen, so only one whole copy is kept.
-constexpr int BandRows = 16;
-
 // The picture goes out through the window's own surface, scaled here: no
 // renderer, so no GL driver is loaded.
 struct Window {
   SDL_Window* window = nullptr;
-  std::vector<uint32_t> rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);  // on the screen
-  std::vector<uint32_t> band = std::vector<uint32_t>(ScreenWidth * BandRows);     // being made
-  std::vector<uint32_t> staging;  // for a surface whose pixels are not 0xRRGGBB
+  ShownPicture picture;  // on the screen; All: exposed or resized, draw everything again
+  std::vector<uint32_t> staging;  // the surface as 0xRRGGBB, when its pixels are not
   // The desktop's usable area, and the size the window opened at. Until the
   // window manager tells its frame, none is assumed.
   SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
@@ -85,9 +78,6 @@ struct Window {
   // As the last frame presented showed it. A press or a motion was made on
   // that picture, though the window may have taken a new size since.
   Geometry shown;
-  unsigned shownVersion = 0;
-  uint32_t shownBlinkStep = 0;
-  bool dirty = true;  // exposed or resized: draw everything again
 };
 Window win;
 bool pointerShown = false;  // hidden until the game shows it, like a reset driver
@@ -118,13 +108,14 @@ void TracePresent() {
   if (first) Trace("first-present");
   first = false;
   const auto lit = [](uint32_t c) { return (c & 0xFFFFFF) != 0; };
-  if (!tracedPicture && std::any_of(win.rgb.begin(), win.rgb.end(), lit)) {
+  const std::vector<uint32_t>& rgb = win.picture.Rgb;
+  if (!tracedPicture && std::any_of(rgb.begin(), rgb.end(), lit)) {
     tracedPicture = true;
     Trace("first-picture");
   }
   if (tracePressUs >= 0 && MicrosNow() - tracePressUs < 2000000) {
     char colour[24];
-    const uint32_t c = win.rgb[tracePressY * ScreenWidth + tracePressX] & 0xFFFFFF;
+    const uint32_t c = rgb[tracePressY * ScreenWidth + tracePressX] & 0xFFFFFF;
     std::snprintf(colour, sizeof colour, " colour=#%06X", static_cast<unsigned>(c));
     Trace("present-after-press", colour);
   }
@@ -138,7 +129,6 @@ void TracePresent() {
 // and never in a wait's first round: the game may hold a press from the wait
 // before, to act on at once.
 enum class Poll { Position, Buttons, Key, None };
-Poll lastPoll = Poll::None;
 int64_t lastPollEndUs = -PollGapUs;
 
 struct Answer {  // what the polls can tell the game
@@ -307,92 +297,52 @@ void FillBars(SDL_Surface* surface) {
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 0, 0, 0));
 }
 
-// Scales picture area `area` onto the surface; the black bars too when
-// `all`.
-void DrawOnSurface(SDL_Surface* surface, const PixelRect& area, bool all) {
-  if (all) FillBars(surface);
-  const PixelRect out = OutputArea(win.fit, area);
-  if (out.Empty()) return;
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  const int bpp = surface->format->BytesPerPixel;
-  uint8_t* corner = pixels + static_cast<ptrdiff_t>(out.Y) * surface->pitch + out.X * bpp;
-  if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
-    ScalePicture(win.rgb.data(), win.fit, out, reinterpret_cast<uint32_t*>(corner), surface->pitch / 4);
-  } else {
-    win.staging.resize(static_cast<size_t>(out.W) * out.H);
-    ScalePicture(win.rgb.data(), win.fit, out, win.staging.data(), out.W);
-    SDL_ConvertPixels(out.W, out.H, SDL_PIXELFORMAT_RGB888, win.staging.data(), out.W * 4,
-                      surface->format->format, corner, surface->pitch);
-  }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-}
-
-// Brings the picture on the screen up to date, a band at a time, and tells
-// where it changed.
-std::vector<PixelRect> Refresh(uint32_t now) {
-  ChangedRows changes;
-  int x0 = 0, x1 = 0;
-  for (int y = 0; y < ScreenHeight; y += BandRows) {
-    const int rows = std::min(BandRows, ScreenHeight - y);
-    RenderPictureRows(win.band.data(), now, y, rows);
-    for (int r = 0; r < rows; ++r) {
-      uint32_t* shown = win.rgb.data() + (y + r) * ScreenWidth;
-      const uint32_t* made = win.band.data() + r * ScreenWidth;
-      if (!RowDiffers(shown, made, x0, x1)) continue;
-      changes.Add(y + r, x0, x1);
-      std::memcpy(shown, made, sizeof(uint32_t) * ScreenWidth);
-    }
-  }
-  return changes.Areas();
-}
-
-// A step of the text screen's blinking alone: only the blinking cells'
-// rows are drawn again, and only their cells go out.
-std::vector<PixelRect> RefreshBlinking(uint32_t now) {
-  std::vector<PixelRect> areas;
-  for (int row = 0; row < TextRows; ++row) {
-    const PixelRect area = BlinkingArea(row);
-    if (area.Empty()) continue;
-    RenderPictureRows(win.rgb.data() + area.Y * ScreenWidth, now, area.Y, area.H, area.X, area.W);
-    areas.push_back(area);
-  }
-  return areas;
-}
-
 // Shows the picture: only the parts that changed since the last frame, or
-// all of it after an expose or a resize.
+// all of it after an expose or a resize. The picture is scaled straight
+// onto a surface of 0xRRGGBB pixels, else onto the staging copy and
+// converted from there.
 void Present() {
-  const VideoMemory& v = Video();
-  const uint32_t now = Millis();
-  const bool blinkOnly = !v.GraphicsMode && v.Version == win.shownVersion && !win.dirty;
-  win.shownVersion = v.Version;
-  win.shownBlinkStep = now / BlinkStepMs;
   SDL_Surface* surface = SDL_GetWindowSurface(win.window);
   if (!surface) {
-    win.dirty = true;  // tried again at the next poll
+    win.picture.All = true;  // tried again at the next poll
     return;
   }
   int winW = 0, winH = 0;  // the size the surface was made for
   SDL_GetWindowSize(win.window, &winW, &winH);
-  const bool all = win.dirty || surface->w != win.outW || surface->h != win.outH;
-  std::vector<PixelRect> areas = blinkOnly && !all ? RefreshBlinking(now) : Refresh(now);
-  if (all) areas.assign(1, PixelRect{0, 0, ScreenWidth, ScreenHeight});
-  if (areas.empty()) return;
+  if (surface->w != win.outW || surface->h != win.outH) win.picture.All = true;
+  const bool all = win.picture.All;
   if (all) {
     win.outW = surface->w;
     win.outH = surface->h;
     win.fit = FitPicture(surface->w, surface->h);
   }
-  std::vector<SDL_Rect> rects;
-  if (all) rects.push_back(SDL_Rect{0, 0, surface->w, surface->h});
-  for (const PixelRect& area : areas) {
-    DrawOnSurface(surface, area, all);
-    const PixelRect out = OutputArea(win.fit, area);
-    if (!all && !out.Empty()) rects.push_back(SDL_Rect{out.X, out.Y, out.W, out.H});
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    win.picture.All = true;
+    return;
   }
-  win.dirty = SDL_UpdateWindowSurfaceRects(win.window, rects.data(), static_cast<int>(rects.size())) != 0;
-  if (win.dirty) return;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  const bool direct = surface->format->format == SDL_PIXELFORMAT_RGB888;
+  if (!direct) win.staging.resize(static_cast<size_t>(surface->w) * surface->h);
+  const PictureOutput out{direct ? reinterpret_cast<uint32_t*>(pixels) : win.staging.data(),
+                          direct ? surface->pitch / 4 : surface->w, win.fit};
+  const std::vector<PixelRect> areas = UpdatePicture(win.picture, Millis(), out);
+  if (!direct)
+    for (const PixelRect& a : areas)
+      SDL_ConvertPixels(a.W, a.H, SDL_PIXELFORMAT_RGB888, out.Pixels + static_cast<ptrdiff_t>(a.Y) * out.Pitch + a.X,
+                        out.Pitch * 4, surface->format->format,
+                        pixels + static_cast<ptrdiff_t>(a.Y) * surface->pitch + a.X * surface->format->BytesPerPixel,
+                        surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (areas.empty()) return;
+  std::vector<SDL_Rect> rects;
+  if (all) {
+    FillBars(surface);
+    rects.push_back(SDL_Rect{0, 0, surface->w, surface->h});
+  } else {
+    for (const PixelRect& a : areas) rects.push_back(SDL_Rect{a.X, a.Y, a.W, a.H});
+  }
+  win.picture.All = SDL_UpdateWindowSurfaceRects(win.window, rects.data(), static_cast<int>(rects.size())) != 0;
+  if (win.picture.All) return;
   if (all) {
     if (tracing && (winW != win.shown.WinW || winH != win.shown.WinH))
       Trace("shown-size", " size=" + std::to_string(winW) + "x" + std::to_string(winH));
@@ -402,10 +352,7 @@ void Present() {
 }
 
 void PresentIfChanged() {
-  if (!win.window) return;
-  const VideoMemory& v = Video();
-  const bool blinkMoved = !v.GraphicsMode && Millis() / BlinkStepMs != win.shownBlinkStep;
-  if (win.dirty || v.Version != win.shownVersion || blinkMoved) Present();
+  if (win.window && PictureChanged(win.picture, Millis())) Present();
 }
 
 // Desktop fullscreen: the picture scaled by the rule on the whole screen.
@@ -413,7 +360,7 @@ void ToggleFullscreen() {
   if (!win.window) return;
   const bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  win.dirty = true;
+  win.picture.All = true;
 }
 
 int ButtonIndex(Uint8 button) {
@@ -437,7 +384,7 @@ void Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
-          win.dirty = true;  // the window lost or changed its picture: draw again
+          win.picture.All = true;  // the window lost or changed its picture: draw again
           break;
         default:
           break;
@@ -467,12 +414,7 @@ void Handle(const SDL_Event& e) {
         if (!e.key.repeat) ToggleFullscreen();
         break;
       }
-      // A shift or lock key alone puts nothing in a keyboard buffer.
-      const SDL_Scancode s = k.scancode;
-      if ((s >= SDL_SCANCODE_LCTRL && s <= SDL_SCANCODE_RGUI) || s == SDL_SCANCODE_MODE ||
-          s == SDL_SCANCODE_CAPSLOCK || s == SDL_SCANCODE_NUMLOCKCLEAR || s == SDL_SCANCODE_SCROLLLOCK)
-        break;
-      keyWaiting = true;
+      if (!IsNoKeyScancode(k.scancode)) keyWaiting = true;
       break;
     }
     default:
@@ -555,8 +497,7 @@ void Rest() {
   int64_t until = now + IdleWakeUs;
   if (pointer.Down[0]) until = lastPollEndUs + PollGapUs;  // a held press repeats by the clock
   if (BlinkingShown()) {
-    const int64_t step = BlinkStepMs * 1000;
-    until = std::min(until, (now / step + 1) * step + 2000);  // a little late rather than twice
+    until = std::min(until, NextBlinkStepUs(now) + 2000);  // a little late rather than twice
   }
   if (audioDevice != 0 && toneHz.load() == 0) {
     if (now >= toneOffUs + AudioIdleUs) CloseAudio();
@@ -585,6 +526,7 @@ void PollDevices(Poll kind) {
   if (leads)
     for (bool& polled : round.Polled) polled = false;
   round.Polled[k] = true;
+  EndPointerPair(pointer);
   Drain();
   PresentIfChanged();
   if (waitingForPlayer && leads && round.Answered && Same(round.Last, Now()) && !pointer.LeftPressUnread) {
@@ -596,7 +538,6 @@ void PollDevices(Poll kind) {
     round.Last = Now();
     round.Answered = true;
   }
-  lastPoll = kind;
   lastPollEndUs = MicrosNow();
 }
 
@@ -642,7 +583,7 @@ bool VgaPresent() { return true; }
 
 bool EnterGraphics(std::string& reason) {
   if (win.window) {
-    win.dirty = true;
+    win.picture.All = true;
     return true;
   }
   EnsureSdl();
@@ -658,7 +599,7 @@ bool EnterGraphics(std::string& reason) {
   EndProgramIfDisplayLost(win.window);
   SDL_StopTextInput();  // keys only tell that one was pressed; no input method wanted
   SDL_ShowCursor(pointerShown ? SDL_ENABLE : SDL_DISABLE);
-  win.dirty = true;
+  win.picture.All = true;
   Drain();
   PresentIfChanged();
   // After the first frame: it waits for the server three times.
@@ -668,7 +609,7 @@ bool EnterGraphics(std::string& reason) {
 
 void LeaveGraphics() {
   // The window stays and shows the text screen from now on.
-  win.dirty = true;
+  win.picture.All = true;
 }
 
 void PointerPosition(int& x, int& y) {
@@ -676,15 +617,10 @@ void PointerPosition(int& x, int& y) {
   ReadPointerPosition(pointer, x, y);
 }
 
+// A click that a paired read leaves for the next poll is never rested on
+// there.
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
-  // Buttons read right after the position answer from the same events,
-  // pumped by the position poll; a click arriving between the two reads
-  // would otherwise pair with the place before it. Such a click waits for
-  // the next poll, which never rests on it.
-  if (lastPoll == Poll::Position)
-    lastPoll = Poll::None;
-  else
-    PollDevices(Poll::Buttons);
+  if (ButtonsReadPolls(pointer)) PollDevices(Poll::Buttons);
   ReadPointerButtons(pointer, left, right, middle, press);
 }
 
@@ -730,12 +666,11 @@ void Delay(uint32_t ms) {
     int64_t wake = end;
     if (win.window && !Video().GraphicsMode) {
       // Blinking text goes on during a long pause.
-      const int64_t step = BlinkStepMs * 1000;
-      wake = std::min(wake, (now / step + 1) * step);
+      wake = std::min(wake, NextBlinkStepUs(now));
     }
     SleepOrEvent(wake - now);
   }
-  lastPoll = Poll::None;
+  EndPointerPair(pointer);
   lastPollEndUs = MicrosNow();
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "host/common/picture_scale.h"
+#include "host/common/pointer_state.h"
 #include "host/common/replace_file.h"
 #include "host/host.h"
 #include "host/png/png_file.h"
@@ -47,12 +48,8 @@ struct State {
   int Failed = 0;
 
   bool Mouse = true, Vga = true;
-  int X = 0, Y = 0;
-  bool Left = false, Right = false, Key = false;
-  // A press not yet read by PointerButtons, and where it began.
-  bool LeftPress = false;
-  int PressX = 0, PressY = 0;
-  uint64_t PressMs = 0;
+  host::PointerState Pointer;
+  bool Key = false;
   bool Shown = false;
 
   std::mutex ToneLock;
@@ -69,28 +66,19 @@ State& S() {
 
 void Apply(const Event& e) {
   State& s = S();
+  const uint32_t ms = static_cast<uint32_t>(e.Time);
   switch (e.What) {
     case Kind::Move:
-      s.X = e.X;
-      s.Y = e.Y;
+      s.Pointer.X = e.X;
+      s.Pointer.Y = e.Y;
       break;
     case Kind::LeftDown:
-    case Kind::RightDown:
-      if (e.What == Kind::LeftDown) {
-        if (!s.LeftPress) {
-          s.PressX = s.X;
-          s.PressY = s.Y;
-          s.PressMs = e.Time;
-        }
-        s.LeftPress = true;
-      }
-      (e.What == Kind::LeftDown ? s.Left : s.Right) = true;
-      break;
     case Kind::LeftUp:
-      s.Left = false;
+      host::PointerButtonChange(s.Pointer, 0, e.What == Kind::LeftDown, ms);
       break;
+    case Kind::RightDown:
     case Kind::RightUp:
-      s.Right = false;
+      host::PointerButtonChange(s.Pointer, 1, e.What == Kind::RightDown, ms);
       break;
     case Kind::KeyOn:
       s.Key = true;
@@ -160,20 +148,14 @@ void Begin() {
   }
 }
 
-// One poll: the input as of now (or as of an earlier time), then a
+// One poll: the input as of now. The read it is for then costs a
 // millisecond.
-void Poll(uint64_t asOf) {
+void Poll() {
   Begin();
   State& s = S();
-  while (s.NextEvent < s.Events.size() && s.Events[s.NextEvent].Time <= asOf) Apply(s.Events[s.NextEvent++]);
+  host::EndPointerPair(s.Pointer);
+  while (s.NextEvent < s.Events.size() && s.Events[s.NextEvent].Time <= s.Clock) Apply(s.Events[s.NextEvent++]);
 }
-void Poll() { Poll(S().Clock); }
-
-// The buttons read right after the position answer from the input of that
-// position read, as the event-driven hosts do: a click whose move and press
-// come together must not pair the press with the place before the move.
-// What happened in between is seen at the next poll.
-bool PositionJustRead = false;
 
 void (*Observer)() = nullptr;
 
@@ -249,7 +231,6 @@ bool WriteWaitTrace(const std::string& path, std::string& error) {
 }
 
 void Reset(uint64_t clock) {
-  PositionJustRead = false;
   State& s = S();
   s.Clock = clock;
   s.Events.clear();
@@ -263,11 +244,9 @@ void Reset(uint64_t clock) {
   Trace.clear();
   TonesTraced = 0;
   s.Mouse = s.Vga = true;
-  s.X = s.Y = 0;
-  s.Left = s.Right = s.Key = false;
-  s.LeftPress = false;
-  s.PressX = s.PressY = 0;
-  s.PressMs = 0;
+  s.Pointer = host::PointerState{};
+  s.Pointer.X = s.Pointer.Y = 0;
+  s.Key = false;
   s.Shown = false;
   std::lock_guard<std::mutex> lock(s.ToneLock);
   s.Done.clear();
@@ -415,27 +394,23 @@ void LeaveGraphics() {
 
 void PointerPosition(int& x, int& y) {
   script::Poll();
-  const script::State& s = S();
-  x = !s.Mouse ? 0 : s.LeftPress ? s.PressX : s.X;
-  y = !s.Mouse ? 0 : s.LeftPress ? s.PressY : s.Y;
+  script::State& s = S();
+  ReadPointerPosition(s.Pointer, x, y);
+  if (!s.Mouse) x = y = 0;
   script::Advance(1);
-  script::PositionJustRead = true;
 }
 
+// A paired read takes in no input, yet costs its millisecond and may end
+// the run as any poll does.
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
-  if (script::PositionJustRead) script::Poll(S().Clock - 1);
-  else script::Poll();
-  script::PositionJustRead = false;
   script::State& s = S();
-  press.Began = s.Mouse && s.LeftPress;
-  press.X = s.PressX;
-  press.Y = s.PressY;
-  press.Held = s.Mouse && s.Left;
-  press.Ms = static_cast<uint32_t>(s.PressMs);
-  left = s.Mouse && (s.Left || s.LeftPress);
-  right = s.Mouse && s.Right;
-  middle = false;
-  s.LeftPress = false;
+  if (ButtonsReadPolls(s.Pointer)) script::Poll();
+  else script::Begin();
+  ReadPointerButtons(s.Pointer, left, right, middle, press);
+  if (!s.Mouse) {
+    left = right = middle = false;
+    press = LeftPress{};
+  }
   script::Advance(1);
   if (script::Observer) script::Observer();
 }
@@ -449,7 +424,6 @@ void SetWaiting(bool waiting) {
 
 bool KeyWaiting() {
   script::Poll();
-  script::PositionJustRead = false;
   const bool waiting = S().Key;
   script::Advance(1);
   return waiting;
@@ -473,7 +447,7 @@ uint32_t Millis() { return static_cast<uint32_t>(S().Clock); }
 
 void Delay(uint32_t ms) {
   script::Begin();
-  script::PositionJustRead = false;
+  EndPointerPair(S().Pointer);
   script::Advance(ms);
   if (script::Observer) script::Observer();
 }

@@ -24,6 +24,10 @@ Shot Page(int index, int background = 0) {
 }
 constexpr Box PageWindow{40, 95, 600, 478};
 
+// Quit's box over the board: its blue face, where the board has no blue
+// but a last-move dot.
+bool ShowsQuitBox(const Shot& s) { return CountIn(s, {100, 230, 300, 290}, Blue) > 5000; }
+
 // The screen changes nothing but the last-move dot between two waits.
 bool SameGame(const Shot& a, const Shot& b) { return Differences(a, b, WholeScreen) == 0; }
 
@@ -263,8 +267,39 @@ TEST(Presses, APressDuringTheComputersFlashCountsOnlyOnThePanel) {
     EXPECT_EQ(StonesOn(moved), 2);
     EXPECT_TRUE(Available(moved, 490, 140));
     EXPECT_GT(CountIn(box, {70, 200, 410, 245}, Yellow), 100) << "Quit asks its question";
+    EXPECT_TRUE(ShowsQuitBox(box));
     EXPECT_TRUE(SameGame(run.Get("after_no"), moved));
-    EXPECT_GT(CountIn(run.Get("quit_early"), {70, 200, 410, 245}, Yellow), 100) << "Quit pressed during the flash";
+    EXPECT_FALSE(ShowsQuitBox(moved));
+    EXPECT_TRUE(ShowsQuitBox(run.Get("quit_early"))) << "Quit pressed during the flash";
+  }
+}
+
+// Two taps inside one flash of the computer's stone are two presses, each
+// judged in turn: the one on the board is dropped, the one on the panel
+// taken, whichever comes first. Quit's box waits for a press made after it
+// came, so a board tap where its No lies, made before, does not answer it.
+TEST(Presses, TwoTapsInOneFlashAreJudgedOneByOne) {
+  struct Case {
+    bool BoardFirst;
+    int BoardX, BoardY;
+  } cases[] = {{true, 72, 72}, {false, 340, 270}};  // point (2,2); No
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.BoardFirst ? "board, then Quit" : "Quit, then board");
+    PlayerRun run(std::string("press_flash_taps_") + (c.BoardFirst ? "board_first" : "quit_first"));
+    run.Done();
+    run.Text += "move 216 216\nwait 10\nclick 216 216\nwait 400\n";  // (6,6); the reply flashes from 376 ms
+    const int first[2] = {c.BoardFirst ? c.BoardX : 520, c.BoardFirst ? c.BoardY : 155};
+    const int second[2] = {c.BoardFirst ? 520 : c.BoardX, c.BoardFirst ? 155 : c.BoardY};
+    run.Tap(first[0], first[1], 100);      // at 440 ms
+    run.Tap(second[0], second[1], 1500);  // at 540 ms
+    run.Snap("after");
+    ASSERT_EQ(run.Go(), 0);
+
+    const Shot after = run.Get("after");
+    EXPECT_TRUE(ShowsQuitBox(after)) << "Quit asks its question";
+    if (c.BoardFirst) {
+      EXPECT_EQ(StoneOn(after, 2, 2), Grey) << "the board tap placed no stone";
+    }
   }
 }
 

@@ -140,6 +140,70 @@ TEST_F(ScriptHost, PressBetweenPollsIsReadOnceAtItsPlace) {
   EXPECT_FALSE(r);
 }
 
+// Left presses made between two polls wait in their order, each read once
+// at its own place; one with another after it is over. Past eight the rest
+// are not kept. A read that takes no press leaves them waiting.
+TEST_F(ScriptHost, PressesBetweenPollsAreReadOneByOneInOrder) {
+  struct Read {
+    int X, Y;
+    bool Held;
+  };
+  struct Case {
+    std::string Text;
+    std::vector<Read> Presses;
+    int EndX, EndY;
+  };
+  std::string nine;
+  std::vector<Read> eight;
+  for (int k = 1; k <= 9; ++k) nine += "tap " + std::to_string(k) + " " + std::to_string(k) + "\n";
+  for (int k = 1; k <= 8; ++k) eight.push_back({k, k, false});
+  const Case cases[] = {
+      {"tap 10 20\ntap 30 40\nmove 50 60\nwait 200", {{10, 20, false}, {30, 40, false}}, 50, 60},
+      {"tap 10 20\nhold 30 40 300", {{10, 20, false}, {30, 40, true}}, 30, 40},
+      {nine + "move 50 60\nwait 200", eight, 50, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    script::Reset(0);
+    Load(c.Text);
+    host::Delay(100);
+    int x, y;
+    bool l, r, m;
+    host::LeftPress press;
+    for (const Read& want : c.Presses) {
+      host::PointerPosition(x, y);
+      EXPECT_EQ(x, want.X);
+      EXPECT_EQ(y, want.Y);
+      host::PointerButtons(l, r, m, press);
+      EXPECT_TRUE(l);
+      EXPECT_TRUE(press.Began);
+      EXPECT_EQ(press.X, want.X);
+      EXPECT_EQ(press.Y, want.Y);
+      EXPECT_EQ(press.Held, want.Held);
+    }
+    host::PointerPosition(x, y);
+    EXPECT_EQ(x, c.EndX);
+    EXPECT_EQ(y, c.EndY);
+    host::PointerButtons(l, r, m, press);
+    EXPECT_FALSE(press.Began) << "no press more";
+  }
+
+  script::Reset(0);
+  Load("tap 10 20\ntap 30 40\nwait 200");
+  host::Delay(100);
+  bool l, r, m;
+  host::LeftPress press;
+  host::PointerButtons(l, r, m, press);
+  ASSERT_TRUE(press.Began);
+  host::PointerButtons(l, r, m, press, false);
+  EXPECT_TRUE(l) << "a press is waiting";
+  EXPECT_FALSE(press.Began);
+  EXPECT_FALSE(press.Held) << "the press read before is over";
+  host::PointerButtons(l, r, m, press);
+  EXPECT_TRUE(press.Began);
+  EXPECT_EQ(press.X, 30);
+}
+
 TEST_F(ScriptHost, KeyIsWaitingFromItsTimeOn) {
   Load("wait 7\nkey\nwait 10");
   for (uint64_t t = 0; t < 30; ++t) {

@@ -53,17 +53,20 @@ bool EnterGraphics(std::string& reason);
 void LeaveGraphics();
 
 // Pointer. Each call is one poll of the driver: it pumps the host's
-// events and shows the picture if it changed. A left press that began and
-// ended between two polls still reads as down at the next PointerButtons,
-// and PointerPosition reads the place of that press until then. The other
-// buttons read as they are: a short right click inside a note must not stop
-// a tune.
+// events and shows the picture if it changed. Left presses are kept, in the
+// order they were made, until PointerButtons hands them over, the oldest
+// first: a press that began and ended between two polls still reads as down
+// at the next PointerButtons, and PointerPosition reads the place of the
+// oldest unread press until then. A PointerButtons right after a
+// PointerPosition answers from the input of that position read, so a press
+// is never paired with the place before its move. The other buttons read as
+// they are: a short right click inside a note must not stop a tune.
 void PointerPosition(int& x, int& y);
 void ShowPointer(bool shown);
 
-// What PointerButtons knows of the left button beyond "down": whether a
-// press began since the last read (it may be over already), where, and
-// whether the button is really down now.
+// What PointerButtons knows of the left button beyond "down": whether it
+// hands over a press (it may be over already), where that press began, and
+// whether the press handed over last is still down.
 struct LeftPress {
   bool Began = false;
   int X = 0, Y = 0;
@@ -75,7 +78,8 @@ struct LeftPress {
   uint32_t Ms = 0;
   int Clicks = 0;
 };
-void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press);
+// Without `take` no press is handed over: the presses wait for a later read.
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press, bool take = true);
 inline void PointerButtons(bool& left, bool& right, bool& middle) {
   LeftPress press;
   PointerButtons(left, right, middle, press);

@@ -12,10 +12,11 @@ bool Present() {
 }
 bool CursorShown = false;
 
-// The latest left press, as the waits see it.
+// The left press the waits are at, as they see it.
 struct PressState {
   bool Held = false;           // the button as of the last read
   bool Untaken = false;        // no wait has taken it yet
+  bool LeftHeld = false;       // a wait let it be while it was held
   bool RepeatOffered = false;  // PollClick offers it again, held and due
   int X = 0, Y = 0;            // where it was last seen down
   uint32_t TakenMs = 0;        // when a wait first took it
@@ -109,15 +110,19 @@ void MousePosition(int& x, int& y) {
 }
 
 // Every read notes a new press, whoever reads (a tune, a flash); the next
-// wait judges whether it began before that wait's question was up.
+// wait judges whether it began before that wait's question was up. Presses
+// come one at a time, in the order they were made: while one is untaken
+// the next stays with the host, so none is lost. Only a press that a wait
+// let be while held gives way: once over it has been judged already.
 void MouseButtons(bool& left, bool& right, bool& middle) {
   left = right = middle = false;
   if (!Present()) return;
   host::LeftPress press;
-  host::PointerButtons(left, right, middle, press);
+  host::PointerButtons(left, right, middle, press, !Press.Untaken || Press.LeftHeld);
   if (press.Began) {
     Press.Number = ++PressCount;
     Press.Untaken = true;
+    Press.LeftHeld = false;
     Press.Repeats = false;
     Press.X = press.X;
     Press.Y = press.Y;
@@ -218,6 +223,7 @@ void LeaveClick() {
   if (Passed.Offered) Passed = HandedOn{};
   else if (Press.RepeatOffered) Press.RepeatOffered = false;
   else if (!Press.Held) Press.Untaken = false;
+  else Press.LeftHeld = true;
 }
 
 // Called after each act; a press that already repeats here keeps its pace.

@@ -4,7 +4,9 @@
 // A press acts once. Every wait takes a left press that no wait has taken
 // yet: while it is held, at the pointer's place (so a press may still be
 // dragged into a zone); once it is over, at the place it was last seen down,
-// so a tap between two polls counts whole. Where holding means something (the
+// so a tap between two polls counts whole. Presses come to the waits one at
+// a time, in the order they were made, each judged by these rules: two taps
+// between two polls are two presses. Where holding means something (the
 // command buttons, Setup's boxes, the pages' Prev and Next) the wait that
 // acted lets the press repeat: held in the same zone it acts again after
 // RepeatDelayMs, then every RepeatIntervalMs, as a held key repeats.

@@ -395,9 +395,9 @@ void PointerPosition(int& x, int& y) {
   ReadPointerPosition(pointer, x, y);
 }
 
-void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press, bool take) {
   if (ButtonsReadPolls(pointer)) PollDevices();
-  ReadPointerButtons(pointer, left, right, middle, press);
+  ReadPointerButtons(pointer, left, right, middle, press, take);
 }
 
 void SetWaiting(bool waiting) { waitingForPlayer = waiting; }

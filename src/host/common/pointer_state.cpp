@@ -1,39 +1,43 @@
 #include "host/common/pointer_state.h"
 
+#include <algorithm>
+
 namespace host {
 
 void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks) {
   if (button < 0 || button > 2) return;
   p.Down[button] = down;
-  if (down && button == 0 && !p.LeftPressUnread) {
-    p.LeftPressUnread = true;
-    p.PressX = p.X;
-    p.PressY = p.Y;
-    p.PressMs = ms;
-    p.PressClicks = clicks;
-  }
+  if (button != 0) return;
+  p.NewestHeld = down && p.UnreadCount < MaxUnreadPresses;
+  if (p.NewestHeld) p.Unread[p.UnreadCount++] = {p.X, p.Y, ms, clicks};
 }
 
 void ReadPointerPosition(PointerState& p, int& x, int& y) {
-  x = p.LeftPressUnread ? p.PressX : p.X;
-  y = p.LeftPressUnread ? p.PressY : p.Y;
+  x = p.UnreadCount > 0 ? p.Unread[0].X : p.X;
+  y = p.UnreadCount > 0 ? p.Unread[0].Y : p.Y;
   p.Paired = true;
 }
 
 bool ButtonsReadPolls(const PointerState& p) { return !p.Paired; }
 
-void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press) {
-  press.Began = p.LeftPressUnread;
-  press.X = p.PressX;
-  press.Y = p.PressY;
-  press.Held = p.Down[0];
-  press.Ms = p.PressMs;
-  press.Clicks = p.PressClicks;
-  left = p.Down[0] || p.LeftPressUnread;
+void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press, bool take) {
+  left = p.Down[0] || p.UnreadCount > 0;
   right = p.Down[1];
   middle = p.Down[2];
-  p.LeftPressUnread = false;
   p.Paired = false;
+  press = LeftPress{};
+  if (take && p.UnreadCount > 0) {
+    const UnreadPress oldest = p.Unread[0];
+    std::copy(p.Unread + 1, p.Unread + p.UnreadCount, p.Unread);
+    --p.UnreadCount;
+    press.Began = true;
+    press.X = oldest.X;
+    press.Y = oldest.Y;
+    press.Ms = oldest.Ms;
+    press.Clicks = oldest.Clicks;
+  }
+  // A press with another one after it is over.
+  press.Held = p.UnreadCount == 0 && p.NewestHeld;
 }
 
 void EndPointerPair(PointerState& p) { p.Paired = false; }

@@ -1,8 +1,9 @@
 // The pointer as a host knows it between two reads by the game, and the
 // one way every host answers host.h's PointerPosition and PointerButtons
-// from it. Only the left button's presses are kept until read: a tap that
-// begins and ends between two polls still counts as a click, while a
-// right click inside a tune's note must not stop the tune.
+// from it. Only the left button's presses are kept until read, in the order
+// they were made: a tap that begins and ends between two polls still counts
+// as a click, and two taps as two, while a right click inside a tune's note
+// must not stop the tune.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +12,25 @@
 
 namespace host {
 
+// A left press the game has not read yet: where and when it began (on
+// Millis()'s clock), and the host's count of quick presses (0 for none).
+struct UnreadPress {
+  int X = 0, Y = 0;
+  uint32_t Ms = 0;
+  int Clicks = 0;
+};
+
+// A game that does not look at the mouse for a while finds at most this
+// many presses waiting; a press beyond them is not kept.
+constexpr int MaxUnreadPresses = 8;
+
 struct PointerState {
   int X = ScreenWidth / 2, Y = ScreenHeight / 2;  // picture coordinates
   bool Down[3] = {};                              // left, right, middle
-  bool LeftPressUnread = false;
-  int PressX = 0, PressY = 0;
-  uint32_t PressMs = 0;  // on Millis()'s clock
-  int PressClicks = 0;   // the host's count of quick presses, 0 for none
-  bool Paired = false;   // the position was read, and no poll came since
+  UnreadPress Unread[MaxUnreadPresses];           // oldest first
+  int UnreadCount = 0;
+  bool NewestHeld = false;  // the last press kept is still down
+  bool Paired = false;      // the position was read, and no poll came since
 };
 
 // A button went down or up at the pointer's current place, at ms on
@@ -32,14 +44,16 @@ void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, in
 // never paired with the place before the move. What comes in between is
 // seen at the next poll.
 //
-// Where the pointer is, or where an unread left press happened; the
-// buttons read that follows pairs with it.
+// Where the pointer is, or where the oldest unread left press happened;
+// the buttons read that follows pairs with it.
 void ReadPointerPosition(PointerState& p, int& x, int& y);
 // Whether the buttons read to come polls first: not when it pairs.
 bool ButtonsReadPolls(const PointerState& p);
-// The buttons as they are, the left one also down for an unread press,
-// which this read uses up.
-void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press);
+// The buttons as they are, the left one also down while a press is unread.
+// With `take` the oldest unread press is handed over (read once, gone from
+// here); without it none is, and press tells only whether the one handed
+// over before is still down.
+void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press, bool take);
 // Any other poll, or a pause, comes between a position read and the
 // buttons read after it: that read polls for itself.
 void EndPointerPair(PointerState& p);

@@ -138,8 +138,8 @@ struct Answer {  // what the polls can tell the game
 bool Same(const Answer& a, const Answer& b) {
   const PointerState &p = a.Pointer, &q = b.Pointer;
   return p.X == q.X && p.Y == q.Y && p.Down[0] == q.Down[0] && p.Down[1] == q.Down[1] &&
-         p.Down[2] == q.Down[2] && p.LeftPressUnread == q.LeftPressUnread && p.PressX == q.PressX &&
-         p.PressY == q.PressY && a.Key == b.Key;
+         p.Down[2] == q.Down[2] && p.UnreadCount == q.UnreadCount && p.NewestHeld == q.NewestHeld &&
+         a.Key == b.Key;
 }
 struct Round {
   Poll Leader = Poll::None;
@@ -529,7 +529,7 @@ void PollDevices(Poll kind) {
   EndPointerPair(pointer);
   Drain();
   PresentIfChanged();
-  if (waitingForPlayer && leads && round.Answered && Same(round.Last, Now()) && !pointer.LeftPressUnread) {
+  if (waitingForPlayer && leads && round.Answered && Same(round.Last, Now()) && pointer.UnreadCount == 0) {
     Rest();
     Drain();
     PresentIfChanged();
@@ -619,9 +619,9 @@ void PointerPosition(int& x, int& y) {
 
 // A click that a paired read leaves for the next poll is never rested on
 // there.
-void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press, bool take) {
   if (ButtonsReadPolls(pointer)) PollDevices(Poll::Buttons);
-  ReadPointerButtons(pointer, left, right, middle, press);
+  ReadPointerButtons(pointer, left, right, middle, press, take);
 }
 
 void SetWaiting(bool waiting) {

@@ -402,11 +402,11 @@ void PointerPosition(int& x, int& y) {
 
 // A paired read takes in no input, yet costs its millisecond and may end
 // the run as any poll does.
-void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press) {
+void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press, bool take) {
   script::State& s = S();
   if (ButtonsReadPolls(s.Pointer)) script::Poll();
   else script::Begin();
-  ReadPointerButtons(s.Pointer, left, right, middle, press);
+  ReadPointerButtons(s.Pointer, left, right, middle, press, take);
   if (!s.Mouse) {
     left = right = middle = false;
     press = LeftPress{};

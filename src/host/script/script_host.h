@@ -22,9 +22,11 @@
 //   shot FILE     PNG of the picture at this time
 // So a click at T reads down at the polls of T .. T + 29 and up from
 // T + 30. A click right after another reads as one long press: put a wait
-// between them. A left press that began and ended between two polls (say during
-// a Delay) still reads as down at the next PointerButtons, and
-// PointerPosition reads the place of that press until then. A
+// between them. Left presses not yet read wait in the order they were made,
+// as in every host (host/common/pointer_state.h): a press that began and
+// ended between two polls (say during a Delay) still reads as down at the
+// next PointerButtons, each such read hands over the oldest, and
+// PointerPosition reads the place of the oldest unread one until then. A
 // PointerButtons right after a PointerPosition answers from the input of
 // that position read (what came in the millisecond between is seen at the
 // next poll), so a press is never paired with the place before its move.

@@ -83,6 +83,6 @@ void HandleClick(GameState& game) {
   }
   if (x >= 480) return;
   // The same press chooses the point.
-  PassClickOn();
+  PassPressOn();
   BoardClick(game);
 }

@@ -147,9 +147,9 @@ bool ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col
   ShowMouse();
   BeginPlayerWait();
   int x, y;
-  while (!PollClick(x, y)) {
+  while (!PollPress(x, y)) {
   }
-  TakeClick();
+  TakePress();
   EndPlayerWait();
   HideMouse();
   int r, c;

@@ -32,7 +32,7 @@ void ClosingScreen() {
   BeginPlayerWait();
   for (;;) {
     if (PollPress()) {
-      TakeClick();
+      TakePress();
       break;
     }
     if (RightButton || MiddleButton || host::KeyWaiting()) break;

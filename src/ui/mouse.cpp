@@ -17,7 +17,7 @@ struct PressState {
   bool Held = false;           // the button as of the last read
   bool Untaken = false;        // no wait has taken it yet
   bool LeftHeld = false;       // a wait let it be while it was held
-  bool RepeatOffered = false;  // PollClick offers it again, held and due
+  bool RepeatOffered = false;  // PollPress offers it again, held and due
   int X = 0, Y = 0;            // where it was last seen down
   uint32_t TakenMs = 0;        // when a wait first took it
   bool Repeats = false;
@@ -28,7 +28,7 @@ struct PressState {
 };
 PressState Press;
 
-// The press a wait took and handed on (PassClickOn), where it took it:
+// The press a wait took and handed on (PassPressOn), where it took it:
 // the next wait's, whatever the hand does meanwhile.
 struct HandedOn {
   bool Active = false;
@@ -174,7 +174,7 @@ bool PollPress() {
   return Press.Untaken;
 }
 
-bool PollClick(int& x, int& y, bool repeats) {
+bool PollPress(int& x, int& y, bool repeats) {
   MousePosition(x, y);
   const bool fresh = PollPress();
   if (Passed.Active) {
@@ -200,7 +200,7 @@ bool PollClick(int& x, int& y, bool repeats) {
   return false;
 }
 
-void TakeClick() {
+void TakePress() {
   if (Passed.Offered) {
     Passed = HandedOn{};
     return;
@@ -219,7 +219,7 @@ void TakeClick() {
   TakenY = Press.Y;
 }
 
-void LeaveClick() {
+void LeavePress() {
   if (Passed.Offered) Passed = HandedOn{};
   else if (Press.RepeatOffered) Press.RepeatOffered = false;
   else if (!Press.Held) Press.Untaken = false;
@@ -235,7 +235,7 @@ void RepeatWhileHeld(const Zone& zone) {
   Press.DueMs = Press.TakenMs + RepeatDelayMs;
 }
 
-void PassClickOn() {
+void PassPressOn() {
   Passed = HandedOn{true, false, TakenX, TakenY};
   Press.Repeats = false;
 }
@@ -262,12 +262,12 @@ int WaitForLeftClick(int& x, int& y, const Zone* zones, int zoneCount, bool repe
   BeginPlayerWait();
   int hit = -1;
   for (;;) {
-    if (!PollClick(x, y, repeats)) continue;
+    if (!PollPress(x, y, repeats)) continue;
     hit = ZoneAt(x, y, zones, zoneCount);
     if (zoneCount == 0 || hit >= 0) break;
-    LeaveClick();
+    LeavePress();
   }
-  TakeClick();
+  TakePress();
   EndPlayerWait();
   if (cursor) HideMouse();
   return hit;

@@ -1,5 +1,7 @@
 // The mouse services: a polled pointer with three buttons and a cursor
-// that is either shown or hidden (calls do not nest).
+// that is either shown or hidden (calls do not nest). Their word is the
+// press (taken, left, spent, passed on); the click is the game's: the
+// click loop and the click on the board.
 //
 // A press acts once. Every wait takes a left press that no wait has taken
 // yet: while it is held, at the pointer's place (so a press may still be
@@ -58,7 +60,7 @@ void RepeatWhileHeld(const Zone& zone);
 // repeating ones (Setup's boxes, the pages' Prev and Next).
 int WaitForAnswer(int& x, int& y, const Zone* zones = nullptr, int zoneCount = 0, bool repeats = false,
                   bool cursor = true);
-// The same for a press taken with TakeClick.
+// The same for a press taken with TakePress.
 void SpendPress();
 // The answer's press ends here; the rest of its double click is spent too.
 void WaitForLeftRelease();
@@ -81,23 +83,23 @@ uint32_t LastShownMs();
 
 // The waits' building blocks, for waits that judge a place themselves
 // (the board's points, the Setup dialog). BeginPlayerWait and EndPlayerWait
-// frame such a wait (BeginPlayerWait is the moment it is shown); PollClick
+// frame such a wait (BeginPlayerWait is the moment it is shown); PollPress
 // is one poll of it and gives true when a press is there for it, with its
-// place; the wait then takes it (TakeClick)
-// or lets it be (LeaveClick: a press that is over is then gone, a held one
+// place; the wait then takes it (TakePress)
+// or lets it be (LeavePress: a press that is over is then gone, a held one
 // is offered again at the next poll).
 void BeginPlayerWait();
 void EndPlayerWait();
-bool PollClick(int& x, int& y, bool repeats = false);
-void TakeClick();
-void LeaveClick();
-// PollClick without the place, for a wait that takes a press anywhere.
+bool PollPress(int& x, int& y, bool repeats = false);
+void TakePress();
+void LeavePress();
+// PollPress without the place, for a wait that takes a press anywhere.
 bool PollPress();
 
 // The press the last wait took is offered again, whole and at the place it
 // was taken, to the next wait, whatever the hand does in between: a click
 // on the board is also the click that the point wait reads.
-void PassClickOn();
+void PassPressOn();
 
 // Back to power-on: no press known. For tests that start a run afresh.
 void ForgetPresses();

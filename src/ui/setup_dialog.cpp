@@ -187,7 +187,7 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
   BeginPlayerWait();
   for (;;) {
     ShowMouse();
-    if (!PollClick(x, y, true)) continue;
+    if (!PollPress(x, y, true)) continue;
     // A press anywhere in a box counts, even one that changes nothing
     // (the minus at 9): the box is redrawn and the dialog waits. The two
     // columns do not overlap, so at most one of them acts.
@@ -195,7 +195,7 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
                          ChangeRightBox(x, y, handicap, logicLevel, forksLegal, pairCaptures);
     if (pressed) {
       // Held on the same box, the press changes it again as a key repeats.
-      TakeClick();
+      TakePress();
       SpendPress();
       const int boxX = x <= LeftBoxX + BoxWidth ? LeftBoxX : RightBoxX;
       const int boxY = y < Row2 ? Row1 : y < Row3 ? Row2 : y < Row4 ? Row3 : Row4;
@@ -204,9 +204,9 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
       continue;
     }
     if (Within(x, 290, 365) && Within(y, 430, 475)) break;
-    LeaveClick();
+    LeavePress();
   }
-  TakeClick();
+  TakePress();
   SpendPress();
   EndPlayerWait();
 

@@ -103,7 +103,7 @@ void Trace(const char* what, const std::string& more = "") {
 
 // Called right after a frame goes out; each frame within 2 s of a left press
 // tells the colour under the press, so a trace shows when a stone appears.
-void TracePresent() {
+void TraceShownFrame() {
   static bool first = true;
   if (first) Trace("first-present");
   first = false;
@@ -301,7 +301,7 @@ void FillBars(SDL_Surface* surface) {
 // all of it after an expose or a resize. The picture is scaled straight
 // onto a surface of 0xRRGGBB pixels, else onto the staging copy and
 // converted from there.
-void Present() {
+void ShowFrame() {
   SDL_Surface* surface = SDL_GetWindowSurface(win.window);
   if (!surface) {
     win.picture.All = true;  // tried again at the next poll
@@ -348,11 +348,11 @@ void Present() {
       Trace("shown-size", " size=" + std::to_string(winW) + "x" + std::to_string(winH));
     win.shown = {winW, winH, win.outW, win.outH, win.fit};
   }
-  if (tracing) TracePresent();
+  if (tracing) TraceShownFrame();
 }
 
 void PresentIfChanged() {
-  if (win.window && PictureChanged(win.picture, Millis())) Present();
+  if (win.window && PictureChanged(win.picture, Millis())) ShowFrame();
 }
 
 // Desktop fullscreen: the picture scaled by the rule on the whole screen.

@@ -6,6 +6,7 @@
 #include "game/back.h"
 #include "game/click.h"
 #include "game/new_game.h"
+#include "game/options_window.h"
 #include "game/turns.h"
 #include "game/program.h"
 #include "options/stored_settings.h"
@@ -15,6 +16,7 @@
 #include "shell/startup.h"
 #include "ui/graph.h"
 #include "sound/sound.h"
+#include "ui/mouse.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
@@ -48,6 +50,7 @@ void GameLoop() {
   // What the player last chose in Setup, where they asked for it.
   if (CurrentSettings().Opt.RememberSetup && CurrentSettings().HasSetup) TakeChoices(game, CurrentSettings().Setup);
 
+  SetOptionsOpener(OpenOptionsWindow);
   MakeMarkerImage(game.MarkerImage);
   OpeningScreen(game.WantInstructions);
   if (game.WantInstructions) ShowInstructions();
@@ -71,6 +74,8 @@ void GameLoop() {
     if (game.NewSetupRequested) NewGameWithSetup(game);
     else if (!game.QuitRequested) NewGame(game);
   }
+  // The closing screen is text: no window over it.
+  SetOptionsOpener(nullptr);
   CloseGraph();
   ClosingScreen();
 }

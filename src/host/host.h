@@ -92,6 +92,10 @@ void SetWaiting(bool waiting);
 
 // Keyboard: a key is waiting (never read).
 bool KeyWaiting();
+// Whether the player asked for the Options window (F2, or the page's
+// Options control) since the last call: true once for each request. Costs
+// nothing on the scripted host's clock.
+bool OptionsAsked();
 
 // Tone generator: a square wave of hz until ToneOff or the next ToneOn.
 void ToneOn(int hz);

@@ -409,3 +409,25 @@ void PutImage(int x, int y, const void* bitmap, int mode) {
   }
   Touch();
 }
+
+DrawingState GetDrawingState() {
+  const GraphState& g = Graph();
+  return {g.Colour, g.FillColour, g.Thickness, g.Font, g.CharSize, g.HorizJustify, g.VertJustify,
+          g.ViewX1, g.ViewY1, g.ViewX2, g.ViewY2, g.ViewClip};
+}
+
+void SetDrawingState(const DrawingState& d) {
+  GraphState& g = Graph();
+  g.Colour = d.Colour;
+  g.FillColour = d.FillColour;
+  g.Thickness = d.Thickness;
+  g.Font = d.Font;
+  g.CharSize = d.CharSize;
+  g.HorizJustify = d.HorizJustify;
+  g.VertJustify = d.VertJustify;
+  g.ViewX1 = d.ViewX1;
+  g.ViewY1 = d.ViewY1;
+  g.ViewX2 = d.ViewX2;
+  g.ViewY2 = d.ViewY2;
+  g.ViewClip = d.ViewClip;
+}

@@ -78,6 +78,16 @@ void SetTextJustify(int horiz, int vert);
 // refused with grError. The rectangle may reach past the screen.
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
 
+// All of the drawing state above, for a window drawn over whatever is in
+// progress, which takes it up again afterwards.
+struct DrawingState {
+  int Colour, FillColour, Thickness, Font, CharSize, HorizJustify, VertJustify;
+  int ViewX1, ViewY1, ViewX2, ViewY2;
+  bool ViewClip;
+};
+DrawingState GetDrawingState();
+void SetDrawingState(const DrawingState& state);
+
 // Drawing.
 void PutPixel(int x, int y, int colour);
 int GetPixel(int x, int y);  // 0 off the screen; not clipped to the viewport

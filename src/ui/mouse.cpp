@@ -54,6 +54,9 @@ uint32_t ShownMs = 0;
 bool ShownMarked = false;
 Zone EarlyZone{0, 0, -1, -1}, NextEarlyZone{0, 0, -1, -1};
 
+void (*OptionsOpener)() = nullptr;
+bool InOptions = false;
+
 bool Before(uint32_t a, uint32_t b) { return static_cast<int32_t>(a - b) < 0; }
 
 bool NearTail(int x, int y) {
@@ -167,7 +170,28 @@ void DropOldPress() {
   if (Press.Untaken && Before(Press.BeganMs, ShownMs) && !Inside(Press.X, Press.Y, EarlyZone)) Press.Untaken = false;
 }
 
+void SetOptionsOpener(void (*open)()) { OptionsOpener = open; }
+
+// The window's own waits are its; the wait it came over starts afresh.
+void OpenOptions() {
+  InOptions = true;
+  const bool cursor = CursorShown;
+  const HandedOn passed = Passed;
+  const Zone early = EarlyZone;
+  HideMouse();
+  OptionsOpener();
+  Passed = passed;
+  EarlyZone = early;
+  ShownMs = host::Millis();
+  ShownMarked = false;
+  host::SetWaiting(true);
+  if (cursor) ShowMouse();
+  InOptions = false;
+}
+
 bool PollPress() {
+  // Asked for inside the window itself: it is open already.
+  if (host::OptionsAsked() && OptionsOpener && !InOptions) OpenOptions();
   MouseButtons(LeftButton, RightButton, MiddleButton);
   Press.RepeatOffered = false;
   DropOldPress();

@@ -103,3 +103,9 @@ void PassPressOn();
 
 // Back to power-on: no press known. For tests that start a run afresh.
 void ForgetPresses();
+
+// What a wait for the player does when the player asks for the Options
+// window (nullptr: nothing). It draws over the screen and puts it back;
+// the wait then goes on as if its question had just been put up, so no
+// press made meanwhile answers it.
+void SetOptionsOpener(void (*open)());

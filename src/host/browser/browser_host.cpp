@@ -160,7 +160,11 @@ EM_JS(int, qv_open, (const char* noKeys), {
   var modifiers = UTF8ToString(noKeys).split(' ');
   modifiers.pop();
   window.addEventListener('keydown', function(e) {
-    if (modifiers.indexOf(e.key) < 0) push(4, null, 0);
+    // F2 asks for the Options window; it is no key for the game.
+    if (e.key === 'F2') {
+      e.preventDefault();
+      if (!e.repeat) push(5, null, 0);
+    } else if (modifiers.indexOf(e.key) < 0) push(4, null, 0);
     gesture();
   });
   return 1;
@@ -281,11 +285,12 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 
 PointerState pointer;
 bool keyWaiting = false;
+bool optionsAsked = false;
 
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
-enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4 };
+enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, OptionsKey = 5 };
 
 // Follows the output's size: the picture is placed by the shared rule, and
 // the canvas holds just the device pixels it covers.
@@ -329,6 +334,10 @@ void Handle(const double (&e)[5]) {
   const int kind = static_cast<int>(e[0]), b = static_cast<int>(e[3]);
   if (kind == Key) {
     keyWaiting = true;
+    return;
+  }
+  if (kind == OptionsKey) {
+    optionsAsked = true;
     return;
   }
   if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
@@ -410,6 +419,12 @@ void ShowPointer(bool shown) {
 bool KeyWaiting() {
   PollDevices();
   return keyWaiting;
+}
+
+bool OptionsAsked() {
+  const bool asked = optionsAsked;
+  optionsAsked = false;
+  return asked;
 }
 
 void ToneOn(int hz) {

@@ -84,6 +84,7 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 
 PointerState pointer;
 bool keyWaiting = false;
+bool optionsAsked = false;
 
 // QUORVEL_TRACE=1: monotonic timestamps on stderr for scripts/bench_desktop.sh,
 // and for the desktop tests the presses and the sizes of the frames shown.
@@ -414,6 +415,11 @@ void Handle(const SDL_Event& e) {
         if (!e.key.repeat) ToggleFullscreen();
         break;
       }
+      // F2 asks for the Options window; it is no key for the game.
+      if (k.sym == SDLK_F2) {
+        if (!e.key.repeat) optionsAsked = true;
+        break;
+      }
       if (!IsNoKeyScancode(k.scancode)) keyWaiting = true;
       break;
     }
@@ -637,6 +643,13 @@ void ShowPointer(bool shown) {
 bool KeyWaiting() {
   PollDevices(Poll::Key);
   return keyWaiting;
+}
+
+// Read at every poll of a wait, which has just pumped the events.
+bool OptionsAsked() {
+  const bool asked = optionsAsked;
+  optionsAsked = false;
+  return asked;
 }
 
 void ToneOn(int hz) {

@@ -17,7 +17,7 @@ namespace script {
 
 namespace {
 
-enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn };
+enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, OptionsKey };
 
 struct Event {
   uint64_t Time;
@@ -50,6 +50,7 @@ struct State {
   bool Mouse = true, Vga = true;
   host::PointerState Pointer;
   bool Key = false;
+  bool OptionsAsked = false;
   bool Shown = false;
 
   std::mutex ToneLock;
@@ -82,6 +83,9 @@ void Apply(const Event& e) {
       break;
     case Kind::KeyOn:
       s.Key = true;
+      break;
+    case Kind::OptionsKey:
+      s.OptionsAsked = true;
       break;
   }
 }
@@ -247,6 +251,7 @@ void Reset(uint64_t clock) {
   s.Pointer = host::PointerState{};
   s.Pointer.X = s.Pointer.Y = 0;
   s.Key = false;
+  s.OptionsAsked = false;
   s.Shown = false;
   std::lock_guard<std::mutex> lock(s.ToneLock);
   s.Done.clear();
@@ -279,6 +284,9 @@ void Load(const Script& script) {
         break;
       case Op::Key:
         s.Events.push_back({t, Kind::KeyOn});
+        break;
+      case Op::Options:
+        s.Events.push_back({t, Kind::OptionsKey});
         break;
       case Op::Wait:
         t += c.Ms;
@@ -427,6 +435,13 @@ bool KeyWaiting() {
   const bool waiting = S().Key;
   script::Advance(1);
   return waiting;
+}
+
+// Off the clock: the request is seen once the next read has applied it.
+bool OptionsAsked() {
+  const bool asked = S().OptionsAsked;
+  S().OptionsAsked = false;
+  return asked;
 }
 
 void ToneOn(int hz) {

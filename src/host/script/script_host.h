@@ -9,7 +9,7 @@
 //
 // Timeline. A script loaded at clock c starts there: command k starts at
 // c plus the durations of the commands before it. click lasts 30 ms, hold
-// and right their MS, wait its MS; move, key and shot take no time.
+// and right their MS, wait its MS; move, key, options and shot take no time.
 //   click X Y     pointer to (X, Y), left down for 30 ms, then up
 //   hold X Y MS   the same, left down for MS ms
 //   tap X Y       the same, down and up at once: a press that begins and
@@ -18,6 +18,7 @@
 //   move X Y      pointer to (X, Y)
 //   right MS      right down for MS ms where the pointer is
 //   key           from now on a key is waiting
+//   options       the player asks for the Options window (the F2 key)
 //   wait MS       MS ms pass
 //   shot FILE     PNG of the picture at this time
 // So a click at T reads down at the polls of T .. T + 29 and up from
@@ -47,7 +48,7 @@
 
 namespace script {
 
-enum class Op { Click, Hold, Move, Right, Key, Wait, Shot };
+enum class Op { Click, Hold, Move, Right, Key, Wait, Shot, Options };
 
 struct Command {
   Op What = Op::Wait;

@@ -26,7 +26,7 @@ struct Form {
 constexpr Form Forms[] = {
     {"click", Op::Click, "xy"}, {"hold", Op::Hold, "xym"}, {"tap", Op::Hold, "xy"},
     {"move", Op::Move, "xy"},   {"right", Op::Right, "m"}, {"key", Op::Key, ""},
-    {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},
+    {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},    {"options", Op::Options, ""},
 };
 
 std::string Usage(const Form& f) {

@@ -1,0 +1,115 @@
+#include "ui/options_dialog.h"
+
+#include <string>
+
+#include "host/host.h"
+#include "ui/graph.h"
+#include "ui/mouse.h"
+#include "ui/page_window.h"
+#include "ui/setup_dialog.h"
+#include "ui/widgets.h"
+
+namespace {
+
+constexpr int LabelX = 60, BoxX = 420, BoxWidth = 120, BoxHeight = 30;
+// A box, its shadow and a pixel between rows.
+constexpr int FirstRow = 200, RowStep = 38, Rows = 6;
+constexpr int DoneX = 295, DoneY = 435;
+
+const char* const Labels[Rows] = {"Volume:",      "Mute when hidden:", "Remember Setup:",
+                                  "Keep unfinished game:", "Stone marks:",      "Move numbers:"};
+
+bool Within(int v, int low, int high) { return v >= low && v <= high; }
+
+int RowY(int row) { return FirstRow + row * RowStep; }
+
+bool* Flag(Options& o, int row) {
+  switch (row) {
+    case 1: return &o.MuteWhenHidden;
+    case 2: return &o.RememberSetup;
+    case 3: return &o.KeepGame;
+    case 4: return &o.StoneMarks;
+    case 5: return &o.MoveNumbers;
+  }
+  return nullptr;
+}
+
+void ShowRow(Options& o, int row) {
+  if (row == 0) {
+    // The number right-aligned after the minus, as the board size shows.
+    std::string text = "-" + std::string(o.Volume < 10 ? "   " : "  ") + std::to_string(o.Volume) + "  +";
+    if (o.Volume == 0) text = "-  Off  +";
+    ValueBox(BoxX, RowY(0), text, 0, 0);
+    return;
+  }
+  ValueBox(BoxX, RowY(row), *Flag(o, row) ? "Yes" : "No", 0, 0);
+}
+
+void DrawOptionsWindow(Options& o) {
+  DrawPageWindow();
+  DrawBox(DoneX, DoneY, "Done", 0, 0);
+  SetTextJustify(CenterText, TopText);
+  SetColor(4);
+  SetTextStyle(SansSerifFont, HorizDir, 5);
+  OutTextXY(310, 100, "Options");
+  SetColor(1);
+  SetTextStyle(SansSerifFont, HorizDir, 3);
+  OutTextXY(310, 145, "(Click on boxes to change them)");
+  SetTextStyle(SmallFont, HorizDir, 5);
+  OutTextXY(310, 178, "Keys: F2 Options   M Mute   F11 Full screen");
+  SetTextJustify(LeftText, TopText);
+  SetTextStyle(SansSerifFont, HorizDir, 2);
+  for (int row = 0; row < Rows; ++row) OutTextXY(LabelX, RowY(row), Labels[row]);
+  for (int row = 0; row < Rows; ++row) ShowRow(o, row);
+}
+
+// A press at (x, y) on a box changes its value and redraws it; false when
+// it is on none of them.
+bool ChangeBox(int x, int y, Options& o) {
+  if (!Within(x, BoxX, BoxX + BoxWidth)) return false;
+  for (int row = 0; row < Rows; ++row) {
+    if (!Within(y, RowY(row), RowY(row) + BoxHeight)) continue;
+    if (row == 0) {
+      if (x <= BoxX + BoxWidth / 2 && o.Volume > 0) --o.Volume;
+      if (x > BoxX + BoxWidth / 2 && o.Volume < MaxVolume) ++o.Volume;
+    } else {
+      *Flag(o, row) = !*Flag(o, row);
+    }
+    HideMouse();
+    ShowRow(o, row);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void OptionsDialog(Options& options) {
+  DrawOptionsWindow(options);
+  int x = 0, y = 0;
+  BeginPlayerWait();
+  for (;;) {
+    ShowMouse();
+    if (!PollPress(x, y, true)) continue;
+    if (ChangeBox(x, y, options)) {
+      // Held on the volume, the press steps it again as a key repeats.
+      TakePress();
+      SpendPress();
+      const int row = (y - FirstRow) / RowStep;
+      RepeatWhileHeld({BoxX, RowY(row), BoxX + BoxWidth, RowY(row) + BoxHeight});
+      host::Delay(100);
+      continue;
+    }
+    if (Within(x, DoneX - 5, DoneX + 70) && Within(y, DoneY - 5, DoneY + 40)) break;
+    LeavePress();
+  }
+  TakePress();
+  SpendPress();
+  EndPlayerWait();
+  DrawBox(DoneX, DoneY, "Done", 15, 7);
+  host::Delay(50);
+  DrawBox(DoneX, DoneY, "Done", 0, 7);
+  HideMouse();
+  // The press on Done ends here, not on what lies under the window.
+  WaitForLeftRelease();
+}

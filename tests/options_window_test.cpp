@@ -1,0 +1,81 @@
+// The Options window as a player meets it: F2 at a wait opens it over the
+// screen, its boxes change what is kept, Done puts the screen back as it
+// was, and the wait it came over goes on untouched by its presses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/game_run.h"
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string EmptyStore(const std::string& name) {
+  const fs::path dir = fs::path(TestPath("options-store-" + name));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+// Inside the window: the volume's minus, the boxes of its rows, Done.
+const std::string VolumeDown = "click 430 210\nwait 300\n", StoneMarksBox = "click 480 362\nwait 300\n",
+                  KeepGameBox = "click 480 324\nwait 300\n", OptionsDone = "click 320 450\nwait 400\n";
+const std::string ToTheGame = AnswerNoToInstructions + "wait 50\nclick 320 450\nwait 500\n";
+
+TEST(OptionsWindow, OpensOverTheGameKeepsWhatChangedAndPutsTheScreenBack) {
+  const std::string store = EmptyStore("game");
+  const std::string before = TestPath("options-before.png"), open = TestPath("options-open.png"),
+                    after = TestPath("options-after.png"), played = TestPath("options-played.png");
+  const std::string script = ToTheGame + "shot " + before + "\noptions\nwait 300\nshot " + open + "\n" + VolumeDown +
+                             VolumeDown + StoneMarksBox + KeepGameBox + KeepGameBox + OptionsDone + "shot " + after +
+                             "\n" + "click 216 216\nwait 1500\nshot " + played + "\n";
+  ASSERT_EQ(RunQuorvelScript("options_over_game", script, "--store " + store), 0);
+  Shot b, o, a, p;
+  ASSERT_TRUE(ReadShot(before, b) && ReadShot(open, o) && ReadShot(after, a) && ReadShot(played, p));
+  EXPECT_GT(Differences(b, o, WholeScreen), 10000) << "the window did not open";
+  EXPECT_EQ(Differences(b, a, WholeScreen), 0) << "the screen was not put back";
+  // The presses in the window placed no stone; the click after it did.
+  EXPECT_EQ(StonesOn(a), 0);
+  EXPECT_EQ(StoneOn(p, 6, 6), Green);
+  const std::string kept = ReadText(store + "/settings.txt");
+  EXPECT_NE(kept.find("volume = 8\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("stone-marks = yes\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("keep-game = no\n"), std::string::npos) << kept;  // turned on and off again
+}
+
+TEST(OptionsWindow, OverSetupTheDialogGoesOnAsItWas) {
+  const std::string store = EmptyStore("setup");
+  const std::string setup = TestPath("options-setup.png"), back = TestPath("options-setup-back.png"),
+                    game = TestPath("options-setup-game.png"), plain = TestPath("options-setup-plain.png");
+  const std::string start = AnswerNoToInstructions + "wait 50\n";
+  // Setup's plus for the board once, through the window or without it.
+  ASSERT_EQ(RunQuorvelScript("options_over_setup",
+                             start + "shot " + setup + "\noptions\nwait 300\n" + OptionsDone + "shot " + back +
+                                 "\nclick 280 225\nwait 300\nclick 320 450\nwait 500\nshot " + game + "\n",
+                             "--store " + store),
+            0);
+  ASSERT_EQ(RunQuorvelScript("options_setup_plain",
+                             start + "click 280 225\nwait 300\nclick 320 450\nwait 500\nshot " + plain + "\n"),
+            0);
+  Shot s, b, g, p;
+  ASSERT_TRUE(ReadShot(setup, s) && ReadShot(back, b) && ReadShot(game, g) && ReadShot(plain, p));
+  EXPECT_EQ(Differences(s, b, WholeScreen), 0);
+  EXPECT_EQ(Differences(g, p, WholeScreen), 0);
+  // Nothing changed in the window: nothing written.
+  EXPECT_FALSE(fs::exists(store + "/settings.txt"));
+}
+
+TEST(OptionsWindow, TheVolumeStepsDownToOff) {
+  const std::string store = EmptyStore("off");
+  std::string script = ToTheGame + "options\nwait 300\n";
+  for (int i = 0; i < 11; ++i) script += VolumeDown;
+  script += OptionsDone;
+  ASSERT_EQ(RunQuorvelScript("options_volume_off", script, "--store " + store), 0);
+  const std::string kept = ReadText(store + "/settings.txt");
+  EXPECT_NE(kept.find("volume = 0\n"), std::string::npos) << kept;
+}
+
+}  // namespace

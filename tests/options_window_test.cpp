@@ -21,7 +21,8 @@ std::string EmptyStore(const std::string& name) {
 }
 
 // Inside the window: the volume's minus, the boxes of its rows, Done.
-const std::string VolumeDown = "click 430 210\nwait 300\n", StoneMarksBox = "click 480 362\nwait 300\n",
+const std::string VolumeDown = "click 430 210\nwait 300\n", MoveNumbersBox = "click 480 400\nwait 300\n",
+                  StoneMarksBox = "click 480 362\nwait 300\n",
                   KeepGameBox = "click 480 324\nwait 300\n", OptionsDone = "click 320 450\nwait 400\n";
 const std::string ToTheGame = AnswerNoToInstructions + "wait 50\nclick 320 450\nwait 500\n";
 
@@ -30,7 +31,7 @@ TEST(OptionsWindow, OpensOverTheGameKeepsWhatChangedAndPutsTheScreenBack) {
   const std::string before = TestPath("options-before.png"), open = TestPath("options-open.png"),
                     after = TestPath("options-after.png"), played = TestPath("options-played.png");
   const std::string script = ToTheGame + "shot " + before + "\noptions\nwait 300\nshot " + open + "\n" + VolumeDown +
-                             VolumeDown + StoneMarksBox + KeepGameBox + KeepGameBox + OptionsDone + "shot " + after +
+                             VolumeDown + MoveNumbersBox + KeepGameBox + KeepGameBox + OptionsDone + "shot " + after +
                              "\n" + "click 216 216\nwait 1500\nshot " + played + "\n";
   ASSERT_EQ(RunQuorvelScript("options_over_game", script, "--store " + store), 0);
   Shot b, o, a, p;
@@ -42,7 +43,7 @@ TEST(OptionsWindow, OpensOverTheGameKeepsWhatChangedAndPutsTheScreenBack) {
   EXPECT_EQ(StoneOn(p, 6, 6), Green);
   const std::string kept = ReadText(store + "/settings.txt");
   EXPECT_NE(kept.find("volume = 8\n"), std::string::npos) << kept;
-  EXPECT_NE(kept.find("stone-marks = yes\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("move-numbers = yes\n"), std::string::npos) << kept;
   EXPECT_NE(kept.find("keep-game = no\n"), std::string::npos) << kept;  // turned on and off again
 }
 
@@ -76,6 +77,49 @@ TEST(OptionsWindow, TheVolumeStepsDownToOff) {
   ASSERT_EQ(RunQuorvelScript("options_volume_off", script, "--store " + store), 0);
   const std::string kept = ReadText(store + "/settings.txt");
   EXPECT_NE(kept.find("volume = 0\n"), std::string::npos) << kept;
+}
+
+// In grey alone: an X (its centre dark) on Green's stones, an O (its
+// centre light, its ring dark) on Yellow's.
+TEST(OptionsWindow, StoneMarksTellTheColoursApartInGrey) {
+  const std::string store = EmptyStore("marks");
+  const std::string before = TestPath("marks-before.png"), after = TestPath("marks-after.png"),
+                    later = TestPath("marks-later.png");
+  // Two moves far apart and their replies, then the marks on, then one
+  // more move.
+  const std::string script = ToTheGame + "click 108 108\nwait 2500\nclick 324 324\nwait 2500\nshot " + before +
+                             "\noptions\nwait 300\n" + StoneMarksBox + OptionsDone + "shot " + after +
+                             "\nclick 360 72\nwait 2500\nshot " + later + "\n";
+  ASSERT_EQ(RunQuorvelScript("options_stone_marks", script, "--store " + store), 0);
+  Shot b, a, l;
+  ASSERT_TRUE(ReadShot(before, b) && ReadShot(after, a) && ReadShot(later, l));
+  auto grey = [](uint32_t rgb) {
+    return (299 * (rgb >> 16 & 255) + 587 * (rgb >> 8 & 255) + 114 * (rgb & 255)) / 1000;
+  };
+  // The stone's centre is one pixel up and left of its point; the mark's
+  // arms and ring reach half the radius (36 * 7 / 15 / 2 = 8). Read on an
+  // arm of the X and on the ring, both clear of the last-move dot.
+  auto mark = [&](const Shot& s, int row, int col) {
+    const int x = col * 36 - 1, y = row * 36 - 1;
+    const bool armDark = grey(s.At(x - 5, y - 5)) < 40, ringDark = grey(s.At(x + 8, y)) < 40;
+    return armDark == ringDark ? (armDark ? '?' : '-') : armDark ? 'X' : 'O';
+  };
+  int greens = 0, yellows = 0;
+  for (int row = 1; row <= 12; ++row)
+    for (int col = 1; col <= 12; ++col) {
+      const uint32_t colour = StoneOn(b, row, col);
+      if (colour != Green && colour != Yellow) continue;
+      SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+      // Off: no mark. On: the stones on the board take theirs at once.
+      EXPECT_EQ(mark(b, row, col), '-');
+      EXPECT_EQ(mark(a, row, col), colour == Green ? 'X' : 'O');
+      (colour == Green ? greens : yellows)++;
+    }
+  EXPECT_EQ(greens, 2);
+  EXPECT_EQ(yellows, 2);
+  // A stone played afterwards has its mark too.
+  EXPECT_EQ(l.At(10 * 36 - 1, 2 * 36 - 6), Green);  // clear of the X's arms
+  EXPECT_EQ(mark(l, 2, 10), 'X');
 }
 
 }  // namespace

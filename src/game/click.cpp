@@ -1,6 +1,7 @@
 #include "game/click.h"
 
 #include "game/back.h"
+#include "game/options_window.h"
 #include "ui/confirm_dialog.h"
 #include "game/turns.h"
 #include "host/host.h"
@@ -67,7 +68,9 @@ void HandleClick(GameState& game) {
   // seen the reply.
   TakeEarlyPressesIn({480, 0, 639, 479});
   // Holding a command button runs it again, as a held key repeats.
+  OptionsOverBoard(&game, dot);
   WaitForLeftClick(x, y, nullptr, 0, true);
+  OptionsOverBoard(nullptr, false);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
 
   for (const HitRectangle& hit : HitRectangles) {

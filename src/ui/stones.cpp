@@ -3,12 +3,27 @@
 #include <algorithm>
 
 #include "host/host.h"
+#include "options/stored_settings.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
 
 namespace {
 
 int StoneColourOf(char kind) { return kind == GreenStone ? 2 : kind == YellowStone ? 14 : -1; }
+
+// With the stone marks on, a shape that tells the colours apart without
+// colour: Green's an X, Yellow's an O, as the game writes them.
+void DrawStoneMark(int x, int y, int colour) {
+  const int m = std::max(2, StoneRadius() / 2);
+  SetColor(0);
+  if (colour == 2) {
+    Line(x - m, y - m, x + m, y + m);
+    Line(x - m, y + m, x + m, y - m);
+  } else {
+    Circle(x, y, m);
+  }
+  SetColor(colour);
+}
 
 // A stone centred on (x, y): its shadow down right, then the stone.
 void DrawStoneAt(int x, int y, int colour) {
@@ -20,6 +35,7 @@ void DrawStoneAt(int x, int y, int colour) {
   SetColor(colour);
   SetFillStyle(SolidFill, colour);
   FillEllipse(x - 1, y - 1, r, r);
+  if ((colour == 2 || colour == 14) && CurrentSettings().Opt.StoneMarks) DrawStoneMark(x - 1, y - 1, colour);
 }
 
 // On the larger boards the erase square is wider than the gap between two

@@ -46,15 +46,7 @@ void ShowRow(Options& o, int row) {
 }
 
 void DrawOptionsWindow(Options& o) {
-  DrawPageWindow();
-  DrawBox(DoneX, DoneY, "Done", 0, 0);
-  SetTextJustify(CenterText, TopText);
-  SetColor(4);
-  SetTextStyle(SansSerifFont, HorizDir, 5);
-  OutTextXY(310, 100, "Options");
-  SetColor(1);
-  SetTextStyle(SansSerifFont, HorizDir, 3);
-  OutTextXY(310, 145, "(Click on boxes to change them)");
+  DrawDialogWindow("Options", "(Click on boxes to change them)", 145);
   SetTextStyle(SmallFont, HorizDir, 5);
   OutTextXY(310, 178, "Keys: F2 Options   M Mute   F11 Full screen");
   SetTextJustify(LeftText, TopText);

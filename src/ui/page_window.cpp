@@ -2,12 +2,25 @@
 
 #include "ui/graph.h"
 #include "ui/layout.h"
+#include "ui/widgets.h"
 
 void DrawPageWindow() {
   SetFillStyle(SolidFill, 7);
   SetColor(4);
   SetLineStyle(SolidLn, 0, ThickWidth);
   FillRegion(PageWindow);
+}
+
+void DrawDialogWindow(const char* title, const char* hint, int hintY) {
+  DrawPageWindow();
+  DrawBox(295, 435, "Done", 0, 0);
+  SetTextJustify(CenterText, TopText);
+  SetColor(4);
+  SetTextStyle(SansSerifFont, HorizDir, 5);
+  OutTextXY(310, 100, title);
+  SetColor(1);
+  SetTextStyle(SansSerifFont, HorizDir, 3);
+  OutTextXY(310, hintY, hint);
 }
 
 void SaveStrips(SavedStrips& saved) {

@@ -7,6 +7,9 @@
 // The grey window over PageWindow with its red 3-pixel frame. Leaves
 // colour 4, fill 7 and thickness 3 set.
 void DrawPageWindow();
+// The window as the dialogs have it: its Done box, the title in red and
+// the hint under it (at hintY) in blue; leaves the title's centring set.
+void DrawDialogWindow(const char* title, const char* hint, int hintY);
 
 // The four strips of 581 x 100 pixels under the Setup dialog and the
 // instruction pages.

@@ -73,17 +73,8 @@ namespace {
 // The window, its titles and labels, and every box with its value.
 void DrawSetupWindow(char player2Colour, int16_t handicap, bool vsComputer, int16_t logicLevel, bool musicOn,
                      bool forksLegal, bool pairCaptures) {
-  DrawPageWindow();
-  DrawBox(295, 435, "Done", 0, 0);
+  DrawDialogWindow("Setup", "(Click on boxes to change settings)", 150);
   Randomize();
-
-  SetTextJustify(CenterText, TopText);
-  SetColor(4);
-  SetTextStyle(SansSerifFont, HorizDir, 5);
-  OutTextXY(310, 100, "Setup");
-  SetColor(1);
-  SetTextStyle(SansSerifFont, HorizDir, 3);
-  OutTextXY(310, 150, "(Click on boxes to change settings)");
 
   SetTextJustify(LeftText, TopText);
   SetTextStyle(SansSerifFont, HorizDir, 2);

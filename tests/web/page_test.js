@@ -230,13 +230,14 @@ async function checkPlacement(page, w, ratio) {
   for (let y = 0; y < height; ++y)
     for (let x = 0; x < width; ++x) if (canvas.rgb(x, y) !== screen.rgb(ox + x, oy + y)) ++differ;
   assert.strictEqual(differ, 0, `${differ} of the canvas's ${width * height} pixels shown otherwise`);
-  // Nothing of the page over the picture: the manual's link is in a bar.
-  const link = page.locator('#manual');
+  // Nothing of the page over the picture: the manual's link and the mute
+  // note are in a bar.
+  const link = page.locator('#bar');
   if (await link.isVisible()) {
     const l = await link.boundingBox();
     const apart = l.x * ratio >= box.x + box.w || (l.x + l.width) * ratio <= box.x ||
       l.y * ratio >= box.y + box.h || (l.y + l.height) * ratio <= box.y;
-    assert.ok(apart, 'the manual\'s link covers the picture');
+    assert.ok(apart, 'the bar covers the picture');
   }
   return { width, height };
 }
@@ -341,6 +342,28 @@ test('the page plays a game in headless Chromium', async (t) => {
       stoneAt(p, 6, 6) === colour.green && yellowPoints(p).length === 1);
     const [[r, c]] = yellowPoints(pic);
     assert.ok(r !== 6 || c !== 6);
+  });
+
+  // M during play: the bar says muted and a tone goes silent; M again
+  // sounds. It is no key: the closing screen below still waits for one.
+  await step('M mutes and sounds again, as the bar says', async () => {
+    const gainOf = (hz) => page.evaluate(async (hz) => {
+      const q = Module.qv;
+      q.hz = hz;
+      q.setGain();
+      await new Promise((r) => setTimeout(r, 50));
+      return q.gain.gain.value;
+    }, hz);
+    // The bar itself shows only where the picture leaves room for it.
+    const saysMuted = () => page.locator('#muted').evaluate((e) => !e.hidden);
+    assert.ok(!(await saysMuted()), 'muted before M');
+    await page.keyboard.press('m');
+    assert.ok(await saysMuted(), 'the bar does not say muted');
+    assert.ok(await gainOf(440) < 1e-4, 'a tone sounds while muted');
+    await page.keyboard.press('m');
+    assert.ok(!(await saysMuted()), 'the bar still says muted');
+    assert.ok(Math.abs(await gainOf(440) - 0.08) < 1e-3, 'a tone is not at full loudness after M again');
+    await gainOf(0);
   });
 
   await step('Quit, Yes: the closing text screen', async () => {

@@ -34,7 +34,8 @@ EM_JS(int, qv_open, (const char* noKeys), {
   var ctx = canvas.getContext('2d', { alpha: false });
   if (!ctx) return 0;
   var q = { canvas: canvas, ctx: ctx, events: [], measureWanted: true, ratio: 1, left: 0, top: 0,
-            gestured: false, audio: null, osc: null, gain: null, shown: false };
+            gestured: false, audio: null, osc: null, gain: null, shown: false,
+            hz: 0, level: 10, muted: false, muteHidden: false };
   Module['qv'] = q;
 
   // The output is the visual viewport in device pixels: what a phone
@@ -109,6 +110,18 @@ EM_JS(int, qv_open, (const char* noKeys), {
     }
     if (q.audio.state === 'suspended') q.audio.resume().catch(function() {});
   };
+  // The tone's loudness: the volume option, the mute key, and with
+  // mute-when-hidden the tab in the background. A square wave at full
+  // gain is loud: 0.08 is the old loudness.
+  q.setGain = function() {
+    if (!q.audio) return;
+    var silent = q.muted || (q.muteHidden && document.hidden);
+    var t = q.audio.currentTime;
+    q.gain.gain.cancelScheduledValues(t);
+    // A millisecond's ramp keeps on and off from clicking.
+    q.gain.gain.setTargetAtTime(q.hz > 0 && !silent ? 0.08 * q.level / 10 : 0, t, 0.001);
+  };
+  document.addEventListener('visibilitychange', function() { q.setGain(); });
   function gesture() {
     q.gestured = true;
     q.wakeAudio();
@@ -159,8 +172,18 @@ EM_JS(int, qv_open, (const char* noKeys), {
   });
   var modifiers = UTF8ToString(noKeys).split(' ');
   modifiers.pop();
+  // M mutes or sounds again for the run; the page's bar says so.
   window.addEventListener('keydown', function(e) {
-    if (modifiers.indexOf(e.key) < 0) push(4, null, 0);
+    if ((e.key === 'm' || e.key === 'M') && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      if (!e.repeat) {
+        q.muted = !q.muted;
+        q.setGain();
+        if (Module['onMuted']) Module['onMuted'](q.muted);
+      }
+      push(5, null, 0);
+    } else if (modifiers.indexOf(e.key) < 0) {
+      push(4, null, 0);
+    }
     gesture();
   });
   return 1;
@@ -242,12 +265,19 @@ EM_JS(void, qv_wake_audio, (void), {
 
 EM_JS(void, qv_tone, (int hz), {
   var q = Module['qv'];
-  if (!q || !q.audio) return;
-  var t = q.audio.currentTime;
-  if (hz > 0) q.osc.frequency.setValueAtTime(hz, t);
-  q.gain.gain.cancelScheduledValues(t);
-  // A millisecond's ramp keeps on and off from clicking.
-  q.gain.gain.setTargetAtTime(hz > 0 ? 0.08 : 0, t, 0.001);
+  if (!q) return;
+  q.hz = hz;
+  if (!q.audio) return;
+  if (hz > 0) q.osc.frequency.setValueAtTime(hz, q.audio.currentTime);
+  q.setGain();
+});
+
+EM_JS(void, qv_loudness, (int level, int muteHidden), {
+  var q = Module['qv'];
+  if (!q) return;
+  q.level = level;
+  q.muteHidden = !!muteHidden;
+  q.setGain();
 });
 // clang-format on
 
@@ -285,7 +315,11 @@ bool keyWaiting = false;
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
-enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4 };
+enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5 };
+
+// Kept here until the page is open.
+int toneVolume = 10;
+bool muteWhenHidden = false;
 
 // Follows the output's size: the picture is placed by the shared rule, and
 // the canvas holds just the device pixels it covers.
@@ -327,10 +361,13 @@ void PresentIfChanged() {
 // made on.
 void Handle(const double (&e)[5]) {
   const int kind = static_cast<int>(e[0]), b = static_cast<int>(e[3]);
-  if (kind == Key) {
+  // The mute key is a key on the text screen only: pressed during play it
+  // must not be kept for the closing screen.
+  if (kind == Key || (kind == MuteKey && !Video().GraphicsMode)) {
     keyWaiting = true;
     return;
   }
+  if (kind == MuteKey) return;
   if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
   // The browser keeps no count of quick presses that a pointer event would
   // tell, so the game judges double clicks itself.
@@ -378,6 +415,7 @@ bool EnterGraphics(std::string& reason) {
     }
     screen.open = true;
     qv_cursor(pointerShown);
+    qv_loudness(toneVolume, muteWhenHidden);
     std::atexit([] { qv_close(); });
   }
   // Shown at the next poll or pause, with what the game has drawn by then.
@@ -418,6 +456,16 @@ void ToneOn(int hz) {
 }
 
 void ToneOff() { qv_tone(0); }
+
+void SetToneVolume(int level) {
+  toneVolume = std::clamp(level, 0, 10);
+  if (screen.open) qv_loudness(toneVolume, muteWhenHidden);
+}
+
+void SetMuteWhenHidden(bool on) {
+  muteWhenHidden = on;
+  if (screen.open) qv_loudness(toneVolume, muteWhenHidden);
+}
 
 uint32_t Millis() { return static_cast<uint32_t>(NowMs()); }
 

@@ -26,6 +26,7 @@ struct Form {
 constexpr Form Forms[] = {
     {"click", Op::Click, "xy"}, {"hold", Op::Hold, "xym"}, {"tap", Op::Hold, "xy"},
     {"move", Op::Move, "xy"},   {"right", Op::Right, "m"}, {"key", Op::Key, ""},
+    {"mute", Op::Mute, ""},     {"hide", Op::Hide, "m"},
     {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},
 };
 

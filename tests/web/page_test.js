@@ -314,6 +314,8 @@ test('the page plays a game in headless Chromium', async (t) => {
   await step('the opening question, answered No with a quick click', async () => {
     await waitForPicture('the question "Do you want instructions?"', questionShown);
     assert.ok(!logs.some((l) => l === 'quorvel: sound on'), 'sound started before any click');
+    // The game has polled for a second: no call on the sound came of it.
+    assert.deepStrictEqual(problems, [], 'console problems before the first click');
     // Press and release come within milliseconds: the host keeps the press.
     const sound = logged(/^quorvel: sound on$/, 5000);
     await click(420, 390);
@@ -443,12 +445,29 @@ for (const screen of screens)
       await first;
       await w.waitForPicture('the question "Do you want instructions?"', (pic) =>
         near(pic(150, 330), colour.lightBlue) && near(pic(400, 372), colour.cyan) && near(pic(200, 372), colour.cyan));
+      // The first touch comes before any page.evaluate, which would lend
+      // the page activation.
+      if (screen.context.hasTouch) {
+        // A finger held down: whether or not it counts as activation yet,
+        // no poll of the game tries the sound (which warned at every poll);
+        // the sound is on once the finger lifts.
+        const vp = page.viewportSize();
+        const fit = ruleFit(Math.floor(vp.width * ratio), Math.floor(vp.height * ratio));
+        const at = { x: (fit.x + (420.5 * fit.w) / 640) / ratio, y: (fit.y + (390.5 * fit.h) / 480) / ratio };
+        const cdp = await context.newCDPSession(page);
+        const sound = w.logged(/^quorvel: sound on$/, 5000);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+        await page.waitForTimeout(300);
+        assert.deepStrictEqual(w.problems, [], 'console problems while the finger is down');
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sound;
+      }
       await checkPlacement(page, w, ratio);
       // The page does not scroll: nothing lies outside the viewport.
       const [sw, sh, iw, ih] = await page.evaluate(() => [
         document.documentElement.scrollWidth, document.documentElement.scrollHeight, innerWidth, innerHeight]);
       assert.ok(sw <= iw && sh <= ih, `the page is ${sw} x ${sh} in a viewport of ${iw} x ${ih}`);
-      await w.press(420, 390);
+      if (!screen.context.hasTouch) await w.press(420, 390);
     });
 
     await step('Setup\'s Done on the screen, then pressed', async () => {

@@ -34,7 +34,7 @@ EM_JS(int, qv_open, (const char* noKeys), {
   var ctx = canvas.getContext('2d', { alpha: false });
   if (!ctx) return 0;
   var q = { canvas: canvas, ctx: ctx, events: [], measureWanted: true, ratio: 1, left: 0, top: 0,
-            gestured: false, audio: null, osc: null, gain: null, shown: false,
+            noSound: false, audio: null, osc: null, gain: null, shown: false,
             hz: 0, level: 10, muted: false, muteHidden: false };
   Module['qv'] = q;
 
@@ -77,13 +77,30 @@ EM_JS(int, qv_open, (const char* noKeys), {
     // game reads it: the game may be busy.
     q.events.push([kind, place ? place[0] : NaN, place ? place[1] : NaN, button, performance.now()]);
   }
-  // Browsers let a page sound only after a press or a key: the context is
-  // made (or resumed) then, from the event and again from the game's loop.
-  q.wakeAudio = function() {
-    if (!q.gestured || q.closed) return;
+  // The tone's loudness: the volume option, the mute key, and with
+  // mute-when-hidden the tab in the background. A square wave at full
+  // gain is loud: 0.08 is the old loudness.
+  q.setGain = function() {
+    if (!q.audio) return;
+    var silent = q.muted || (q.muteHidden && document.hidden);
+    var t = q.audio.currentTime;
+    q.gain.gain.cancelScheduledValues(t);
+    // A millisecond's ramp keeps on and off from clicking.
+    q.gain.gain.setTargetAtTime(q.hz > 0 && !silent ? 0.08 * q.level / 10 : 0, t, 0.001);
+  };
+  document.addEventListener('visibilitychange', function() { q.setGain(); });
+
+  // Browsers let a page sound only after the player's activation of it:
+  // the context is made, or resumed, inside the event that counts as one
+  // (a mouse press, a touch's release, a key), never from the game's loop,
+  // which would only earn a warning at every poll.
+  function gesture() {
+    if (q.closed) return;
+    var u = navigator.userActivation;
+    if (u && !u.hasBeenActive) return;  // a touch's down: its up counts
     if (!q.audio) {
       var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
+      if (!Context || q.noSound) return;
       try {
         var a = new Context();
         var osc = a.createOscillator();
@@ -103,28 +120,15 @@ EM_JS(int, qv_open, (const char* noKeys), {
         q.audio = a;
         q.osc = osc;
         q.gain = gain;
+        // A tone begun before the sound was let in is heard from now on.
+        if (q.hz > 0) osc.frequency.setValueAtTime(q.hz, a.currentTime);
+        q.setGain();
       } catch (err) {
-        q.gestured = false;  // no sound here: play silently
+        q.noSound = true;  // no sound here: play silently
         return;
       }
     }
     if (q.audio.state === 'suspended') q.audio.resume().catch(function() {});
-  };
-  // The tone's loudness: the volume option, the mute key, and with
-  // mute-when-hidden the tab in the background. A square wave at full
-  // gain is loud: 0.08 is the old loudness.
-  q.setGain = function() {
-    if (!q.audio) return;
-    var silent = q.muted || (q.muteHidden && document.hidden);
-    var t = q.audio.currentTime;
-    q.gain.gain.cancelScheduledValues(t);
-    // A millisecond's ramp keeps on and off from clicking.
-    q.gain.gain.setTargetAtTime(q.hz > 0 && !silent ? 0.08 * q.level / 10 : 0, t, 0.001);
-  };
-  document.addEventListener('visibilitychange', function() { q.setGain(); });
-  function gesture() {
-    q.gestured = true;
-    q.wakeAudio();
   }
 
   // Mouse, pen and touch alike through Pointer Events; only the primary
@@ -159,6 +163,7 @@ EM_JS(int, qv_open, (const char* noKeys), {
   });
   // Touch lends a page its sound only at the release.
   window.addEventListener('pointerup', function(e) { if (e.isPrimary) gesture(); });
+  window.addEventListener('touchend', gesture);
   ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
     window.addEventListener(type, pointer);
   });
@@ -256,11 +261,6 @@ EM_JS(void, qv_show, (const uint32_t* rgba, int x, int y, int w, int h), {
 EM_JS(void, qv_cursor, (int shown), {
   var q = Module['qv'];
   if (q) q.canvas.style.cursor = shown ? 'default' : 'none';
-});
-
-EM_JS(void, qv_wake_audio, (void), {
-  var q = Module['qv'];
-  if (q) q.wakeAudio();
 });
 
 EM_JS(void, qv_tone, (int hz), {
@@ -393,7 +393,6 @@ void PollDevices() {
   EndPointerPair(pointer);
   Drain();
   PresentIfChanged();
-  qv_wake_audio();
   if (waitingForPlayer) {
     Sleep(PollGapMs - (NowMs() - lastPollEndMs));
     Drain();
@@ -451,7 +450,6 @@ bool KeyWaiting() {
 }
 
 void ToneOn(int hz) {
-  qv_wake_audio();
   qv_tone(std::max(hz, 0));
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/game_run.h"
@@ -68,6 +69,29 @@ TEST(KeptSettings, ADamagedFileGivesTheDefaultsAndOneLineAndIsLeftAlone) {
   ASSERT_TRUE(ReadShot(fresh, a) && ReadShot(shot, b));
   EXPECT_EQ(Differences(a, b, WholeScreen), 0);
   EXPECT_EQ(ReadText(store + "/settings.txt"), damaged);
+}
+
+// The volume option sets the gain of every tone and nothing of their
+// time: the start tune at volume 3 is the default's, each line with a 3.
+TEST(KeptSettings, TheVolumeIsTheTonesGainAndKeepsTheirTime) {
+  const std::string music =
+      AnswerNoToInstructions + "wait 50\nclick 175 360\nwait 150\nclick 320 450\nwait 3000\n";
+  const std::string script = TestPath("volume.script"), full = TestPath("volume-full.tones"),
+                    quiet = TestPath("volume-3.tones");
+  std::ofstream(script) << music;
+  const std::string tool = std::string(QUORVEL_SCRIPT_TOOL) + " --tones ";
+  std::string out;
+  ASSERT_EQ(RunCommand(tool + full + " " + script, out), 0);
+  ASSERT_EQ(RunCommand(tool + quiet + " --store " + StoreWith("volume", "volume = 3\n") + " " + script, out), 0);
+  std::istringstream a(ReadText(full)), b(ReadText(quiet));
+  int lines = 0;
+  for (std::string x, y; std::getline(a, x); ++lines) {
+    ASSERT_TRUE(std::getline(b, y)) << "line " << lines;
+    EXPECT_EQ(y, x + " 3");
+  }
+  EXPECT_GT(lines, 10) << "the start tune played";
+  std::string rest;
+  EXPECT_FALSE(std::getline(b, rest)) << rest;
 }
 
 }  // namespace

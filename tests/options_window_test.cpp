@@ -123,3 +123,24 @@ TEST(OptionsWindow, StoneMarksTellTheColoursApartInGrey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The volume chosen in the window holds for the tones that follow: the
+// start tune of the next game, with music chosen in Setup.
+TEST(OptionsWindow, TheVolumeChosenHoldsForTheNextTones) {
+  const std::string store = EmptyStore("volume"), tones = TestPath("options-volume.tones");
+  const std::string script = ToTheGame + "options\nwait 300\n" + VolumeDown + VolumeDown + OptionsDone +
+                             // Setup, Yes, Sound to Music, Done: the start tune.
+                             "click 600 200\nwait 300\nclick 140 275\nwait 300\nclick 230 370\nwait 300\n"
+                             "click 320 450\nwait 3000\n";
+  ASSERT_EQ(RunQuorvelScript("options_volume_tones", script, "--store " + store + " --tones " + tones), 0);
+  const std::string text = ReadText(tones);
+  ASSERT_FALSE(text.empty());
+  size_t lines = 0;
+  for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1, ++lines)
+    EXPECT_EQ(text.substr(end - 2, 2), " 8") << text.substr(at, end - at);
+  EXPECT_GT(lines, 5u);
+}
+
+}  // namespace

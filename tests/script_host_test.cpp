@@ -286,6 +286,28 @@ TEST_F(ScriptHost, TonesRecordStartFrequencyAndLength) {
   EXPECT_EQ(ReadText(path), "10 440 100\n110 880 50\n170 220 6\n");
 }
 
+// The gain of each stretch of a tone: the volume, unless the mute key or
+// (with mute-when-hidden) a hidden window silences it; the tone keeps its
+// time, cut where its gain changes, and the file names only gains not full.
+TEST_F(ScriptHost, TonesKeepTheirTimeAndTellTheirGain) {
+  FillFrame(0);  // during play the mute key is no key
+  Load("wait 20\nmute\nwait 20\nmute\nwait 10\nhide 20\nwait 100\n");
+  host::SetToneVolume(4);
+  host::SetMuteWhenHidden(true);
+  host::ToneOn(440);
+  bool l, r, m;
+  while (script::Clock() < 80) host::PointerButtons(l, r, m);
+  host::SetToneVolume(10);
+  host::Delay(10);
+  host::ToneOff();
+  host::SetMuteWhenHidden(false);  // nothing sounds: no tone is made
+  EXPECT_FALSE(host::KeyWaiting());
+  const std::string path = std::string(QUORVEL_TEST_TMP) + "/host_gains.txt";
+  std::string error;
+  ASSERT_TRUE(script::WriteTones(path, error)) << error;
+  EXPECT_EQ(ReadText(path), "0 440 20 4\n20 440 20 0\n40 440 10 4\n50 440 20 0\n70 440 10 4\n80 440 10\n");
+}
+
 TEST_F(ScriptHost, ScriptRunsOutAtTheFirstCallPastItsEnd) {
   script::SetEnding(script::Ending::Throw);
   Load("wait 20");
@@ -400,6 +422,8 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
       {"hold 1 2", 1, "hold X Y MS"},
       {"right", 1, "right MS"},
       {"key now", 1, "key"},
+      {"mute 5", 1, "mute"},
+      {"hide", 1, "hide MS"},
       {"shot", 1, "shot FILE"},
       {"wait 5 # fine\r\nCLICK 1 2", 2, "unknown command"},
   };
@@ -417,13 +441,13 @@ TEST(ScriptParse, ReadsEveryCommand) {
   script::Script s;
   std::string error;
   ASSERT_TRUE(script::Parse("# start\n\n  click 1 2  # there\r\nhold 3 4 500\nmove 639 479\nright 40\nkey\n"
-                            "wait 0\nshot out/a.png\n",
+                            "wait 0\nshot out/a.png\nmute\nhide 70\n",
                             s, error))
       << error;
-  ASSERT_EQ(s.size(), 7u);
-  const script::Op ops[] = {script::Op::Click, script::Op::Hold, script::Op::Move, script::Op::Right,
-                            script::Op::Key,   script::Op::Wait, script::Op::Shot};
-  const int lines[] = {3, 4, 5, 6, 7, 8, 9};
+  ASSERT_EQ(s.size(), 9u);
+  const script::Op ops[] = {script::Op::Click, script::Op::Hold, script::Op::Move, script::Op::Right, script::Op::Key,
+                            script::Op::Wait,  script::Op::Shot, script::Op::Mute, script::Op::Hide};
+  const int lines[] = {3, 4, 5, 6, 7, 8, 9, 10, 11};
   for (size_t i = 0; i < s.size(); ++i) {
     EXPECT_EQ(s[i].What, ops[i]) << i;
     EXPECT_EQ(s[i].Line, lines[i]) << i;
@@ -436,6 +460,7 @@ TEST(ScriptParse, ReadsEveryCommand) {
   EXPECT_EQ(s[2].Y, 479);
   EXPECT_EQ(s[3].Ms, 40u);
   EXPECT_EQ(s[6].File, "out/a.png");
+  EXPECT_EQ(s[8].Ms, 70u);
 }
 
 }  // namespace

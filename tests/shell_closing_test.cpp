@@ -225,6 +225,21 @@ TEST_F(TextScreen, ClosingScreenEndsOnAKeyOrAnyButtonAndLeavesTheKey) {
   }
 }
 
+// M mutes; on the text screen it is also a key, but one pressed during
+// play must not end the closing screen later.
+TEST_F(TextScreen, TheMuteKeyEndsTheClosingScreenOnlyWhenPressedThere) {
+  std::string error;
+  ASSERT_TRUE(script::LoadText("mute\nwait 300\nmute\nwait 1000\n", error)) << error;
+  script::SetEnding(script::Ending::Throw);
+  host::Video().GraphicsMode = true;
+  EXPECT_FALSE(host::KeyWaiting());
+  host::Video().GraphicsMode = false;
+  ClosingScreen();
+  EXPECT_GE(script::Clock(), 300u);
+  EXPECT_LE(script::Clock(), 303u);
+  EXPECT_TRUE(host::KeyWaiting());
+}
+
 TEST_F(TextScreen, ClosingScreenWaitsWhileNothingHappens) {
   std::string error;
   ASSERT_TRUE(script::LoadText("move 300 300\nwait 2000\n", error)) << error;

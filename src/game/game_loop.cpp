@@ -9,6 +9,7 @@
 #include "game/options_window.h"
 #include "game/turns.h"
 #include "game/program.h"
+#include "host/host.h"
 #include "options/stored_settings.h"
 #include "shell/closing_screen.h"
 #include "shell/instructions.h"
@@ -47,6 +48,8 @@ void GameLoop() {
   game.LogicLevel = 3;
   game.QuitRequested = false;
   LoadSettings();
+  host::SetToneVolume(CurrentSettings().Opt.Volume);
+  host::SetMuteWhenHidden(CurrentSettings().Opt.MuteWhenHidden);
   // What the player last chose in Setup, where they asked for it.
   if (CurrentSettings().Opt.RememberSetup && CurrentSettings().HasSetup) TakeChoices(game, CurrentSettings().Setup);
 

@@ -1,5 +1,6 @@
 #include "game/options_window.h"
 
+#include "host/host.h"
 #include "options/stored_settings.h"
 #include "position/board.h"
 #include "ui/graph.h"
@@ -45,6 +46,8 @@ void OpenOptionsWindow() {
   if (FormatSettings({chosen, false, {}}) != FormatSettings({kept.Opt, false, {}})) {
     kept.Opt = chosen;
     StoreSettings(kept);
+    host::SetToneVolume(chosen.Volume);
+    host::SetMuteWhenHidden(chosen.MuteWhenHidden);
   }
   if (marksChanged && Board_) RedrawStones();
   SetDrawingState(drawing);

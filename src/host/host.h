@@ -101,6 +101,13 @@ bool OptionsAsked();
 void ToneOn(int hz);
 void ToneOff();
 
+// How loud the tones are: level 0 (silent) to 10 (full, the old loudness
+// and the default), and whether they fall silent while the window or page
+// is hidden. A silent tone still takes its time: only the sound goes. The
+// player's mute key (M) mutes on top of these for the run.
+void SetToneVolume(int level);
+void SetMuteWhenHidden(bool on);
+
 // Milliseconds since start; Delay blocks (pumping events, not spinning).
 uint32_t Millis();
 void Delay(uint32_t ms);

@@ -4,7 +4,8 @@
 # questions and place a stone that the computer answers, and a 150 ms press
 # on "No" to "Exit to DOS?" leaves the game as it was, and so does a double
 # click on it; at the closing screen a shift or lock key alone is no key. On
-# the way the start tune plays, and its notes keep their lengths.
+# the way the start tune plays, and its notes keep their lengths; M mutes
+# and the window's title tells it.
 #
 #   bash press_test.sh QUORVEL TMPDIR
 set -u
@@ -41,6 +42,21 @@ for _ in $(seq 120); do
 done
 $placed || fail "a click on (6, 6) placed no stone or got no reply (colour $(colour_at 210 210))"
 echo "a click on a point: the stone and the reply"
+
+# M mutes for the run, and the window's title says so; M again sounds.
+# Pressed during play it is no key: the closing screen below still waits.
+title_is() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowname "$wid")" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window's title is \"$(xdotool getwindowname "$wid")\", not \"$1\""
+}
+xdotool key --window "$wid" m
+title_is "VGA-Quorvel (muted)"
+xdotool key --window "$wid" m
+title_is "VGA-Quorvel"
+echo "M mutes and sounds again, as the title shows"
 
 # Quit, and its question up.
 ask_quit() {

@@ -230,13 +230,14 @@ async function checkPlacement(page, w, ratio) {
   for (let y = 0; y < height; ++y)
     for (let x = 0; x < width; ++x) if (canvas.rgb(x, y) !== screen.rgb(ox + x, oy + y)) ++differ;
   assert.strictEqual(differ, 0, `${differ} of the canvas's ${width * height} pixels shown otherwise`);
-  // Nothing of the page over the picture: the manual's link is in a bar.
-  const link = page.locator('#manual');
+  // Nothing of the page over the picture: the manual's link and the mute
+  // note are in a bar.
+  const link = page.locator('#bar');
   if (await link.isVisible()) {
     const l = await link.boundingBox();
     const apart = l.x * ratio >= box.x + box.w || (l.x + l.width) * ratio <= box.x ||
       l.y * ratio >= box.y + box.h || (l.y + l.height) * ratio <= box.y;
-    assert.ok(apart, 'the manual\'s link covers the picture');
+    assert.ok(apart, 'the bar covers the picture');
   }
   return { width, height };
 }
@@ -313,6 +314,8 @@ test('the page plays a game in headless Chromium', async (t) => {
   await step('the opening question, answered No with a quick click', async () => {
     await waitForPicture('the question "Do you want instructions?"', questionShown);
     assert.ok(!logs.some((l) => l === 'quorvel: sound on'), 'sound started before any click');
+    // The game has polled for a second: no call on the sound came of it.
+    assert.deepStrictEqual(problems, [], 'console problems before the first click');
     // Press and release come within milliseconds: the host keeps the press.
     const sound = logged(/^quorvel: sound on$/, 5000);
     await click(420, 390);
@@ -341,6 +344,28 @@ test('the page plays a game in headless Chromium', async (t) => {
       stoneAt(p, 6, 6) === colour.green && yellowPoints(p).length === 1);
     const [[r, c]] = yellowPoints(pic);
     assert.ok(r !== 6 || c !== 6);
+  });
+
+  // M during play: the bar says muted and a tone goes silent; M again
+  // sounds. It is no key: the closing screen below still waits for one.
+  await step('M mutes and sounds again, as the bar says', async () => {
+    const gainOf = (hz) => page.evaluate(async (hz) => {
+      const q = Module.qv;
+      q.hz = hz;
+      q.setGain();
+      await new Promise((r) => setTimeout(r, 50));
+      return q.gain.gain.value;
+    }, hz);
+    // The bar itself shows only where the picture leaves room for it.
+    const saysMuted = () => page.locator('#muted').evaluate((e) => !e.hidden);
+    assert.ok(!(await saysMuted()), 'muted before M');
+    await page.keyboard.press('m');
+    assert.ok(await saysMuted(), 'the bar does not say muted');
+    assert.ok(await gainOf(440) < 1e-4, 'a tone sounds while muted');
+    await page.keyboard.press('m');
+    assert.ok(!(await saysMuted()), 'the bar still says muted');
+    assert.ok(Math.abs(await gainOf(440) - 0.08) < 1e-3, 'a tone is not at full loudness after M again');
+    await gainOf(0);
   });
 
   await step('Quit, Yes: the closing text screen', async () => {
@@ -420,12 +445,29 @@ for (const screen of screens)
       await first;
       await w.waitForPicture('the question "Do you want instructions?"', (pic) =>
         near(pic(150, 330), colour.lightBlue) && near(pic(400, 372), colour.cyan) && near(pic(200, 372), colour.cyan));
+      // The first touch comes before any page.evaluate, which would lend
+      // the page activation.
+      if (screen.context.hasTouch) {
+        // A finger held down: whether or not it counts as activation yet,
+        // no poll of the game tries the sound (which warned at every poll);
+        // the sound is on once the finger lifts.
+        const vp = page.viewportSize();
+        const fit = ruleFit(Math.floor(vp.width * ratio), Math.floor(vp.height * ratio));
+        const at = { x: (fit.x + (420.5 * fit.w) / 640) / ratio, y: (fit.y + (390.5 * fit.h) / 480) / ratio };
+        const cdp = await context.newCDPSession(page);
+        const sound = w.logged(/^quorvel: sound on$/, 5000);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+        await page.waitForTimeout(300);
+        assert.deepStrictEqual(w.problems, [], 'console problems while the finger is down');
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sound;
+      }
       await checkPlacement(page, w, ratio);
       // The page does not scroll: nothing lies outside the viewport.
       const [sw, sh, iw, ih] = await page.evaluate(() => [
         document.documentElement.scrollWidth, document.documentElement.scrollHeight, innerWidth, innerHeight]);
       assert.ok(sw <= iw && sh <= ih, `the page is ${sw} x ${sh} in a viewport of ${iw} x ${ih}`);
-      await w.press(420, 390);
+      if (!screen.context.hasTouch) await w.press(420, 390);
     });
 
     await step('Setup\'s Done on the screen, then pressed', async () => {

@@ -34,7 +34,8 @@ EM_JS(int, qv_open, (const char* noKeys), {
   var ctx = canvas.getContext('2d', { alpha: false });
   if (!ctx) return 0;
   var q = { canvas: canvas, ctx: ctx, events: [], measureWanted: true, ratio: 1, left: 0, top: 0,
-            gestured: false, audio: null, osc: null, gain: null, shown: false };
+            noSound: false, audio: null, osc: null, gain: null, shown: false,
+            hz: 0, level: 10, muted: false, muteHidden: false };
   Module['qv'] = q;
 
   // The output is the visual viewport in device pixels: what a phone
@@ -76,13 +77,30 @@ EM_JS(int, qv_open, (const char* noKeys), {
     // game reads it: the game may be busy.
     q.events.push([kind, place ? place[0] : NaN, place ? place[1] : NaN, button, performance.now()]);
   }
-  // Browsers let a page sound only after a press or a key: the context is
-  // made (or resumed) then, from the event and again from the game's loop.
-  q.wakeAudio = function() {
-    if (!q.gestured || q.closed) return;
+  // The tone's loudness: the volume option, the mute key, and with
+  // mute-when-hidden the tab in the background. A square wave at full
+  // gain is loud: 0.08 is the old loudness.
+  q.setGain = function() {
+    if (!q.audio) return;
+    var silent = q.muted || (q.muteHidden && document.hidden);
+    var t = q.audio.currentTime;
+    q.gain.gain.cancelScheduledValues(t);
+    // A millisecond's ramp keeps on and off from clicking.
+    q.gain.gain.setTargetAtTime(q.hz > 0 && !silent ? 0.08 * q.level / 10 : 0, t, 0.001);
+  };
+  document.addEventListener('visibilitychange', function() { q.setGain(); });
+
+  // Browsers let a page sound only after the player's activation of it:
+  // the context is made, or resumed, inside the event that counts as one
+  // (a mouse press, a touch's release, a key), never from the game's loop,
+  // which would only earn a warning at every poll.
+  function gesture() {
+    if (q.closed) return;
+    var u = navigator.userActivation;
+    if (u && !u.hasBeenActive) return;  // a touch's down: its up counts
     if (!q.audio) {
       var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
+      if (!Context || q.noSound) return;
       try {
         var a = new Context();
         var osc = a.createOscillator();
@@ -102,16 +120,15 @@ EM_JS(int, qv_open, (const char* noKeys), {
         q.audio = a;
         q.osc = osc;
         q.gain = gain;
+        // A tone begun before the sound was let in is heard from now on.
+        if (q.hz > 0) osc.frequency.setValueAtTime(q.hz, a.currentTime);
+        q.setGain();
       } catch (err) {
-        q.gestured = false;  // no sound here: play silently
+        q.noSound = true;  // no sound here: play silently
         return;
       }
     }
     if (q.audio.state === 'suspended') q.audio.resume().catch(function() {});
-  };
-  function gesture() {
-    q.gestured = true;
-    q.wakeAudio();
   }
 
   // Mouse, pen and touch alike through Pointer Events; only the primary
@@ -146,6 +163,7 @@ EM_JS(int, qv_open, (const char* noKeys), {
   });
   // Touch lends a page its sound only at the release.
   window.addEventListener('pointerup', function(e) { if (e.isPrimary) gesture(); });
+  window.addEventListener('touchend', gesture);
   ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
     window.addEventListener(type, pointer);
   });
@@ -159,12 +177,22 @@ EM_JS(int, qv_open, (const char* noKeys), {
   });
   var modifiers = UTF8ToString(noKeys).split(' ');
   modifiers.pop();
+  // M mutes or sounds again for the run; the page's bar says so.
   window.addEventListener('keydown', function(e) {
     // F2 asks for the Options window; it is no key for the game.
     if (e.key === 'F2') {
       e.preventDefault();
-      if (!e.repeat) push(5, null, 0);
-    } else if (modifiers.indexOf(e.key) < 0) push(4, null, 0);
+      if (!e.repeat) push(6, null, 0);
+    } else if ((e.key === 'm' || e.key === 'M') && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      if (!e.repeat) {
+        q.muted = !q.muted;
+        q.setGain();
+        if (Module['onMuted']) Module['onMuted'](q.muted);
+      }
+      push(5, null, 0);
+    } else if (modifiers.indexOf(e.key) < 0) {
+      push(4, null, 0);
+    }
     gesture();
   });
   return 1;
@@ -239,19 +267,21 @@ EM_JS(void, qv_cursor, (int shown), {
   if (q) q.canvas.style.cursor = shown ? 'default' : 'none';
 });
 
-EM_JS(void, qv_wake_audio, (void), {
-  var q = Module['qv'];
-  if (q) q.wakeAudio();
-});
-
 EM_JS(void, qv_tone, (int hz), {
   var q = Module['qv'];
-  if (!q || !q.audio) return;
-  var t = q.audio.currentTime;
-  if (hz > 0) q.osc.frequency.setValueAtTime(hz, t);
-  q.gain.gain.cancelScheduledValues(t);
-  // A millisecond's ramp keeps on and off from clicking.
-  q.gain.gain.setTargetAtTime(hz > 0 ? 0.08 : 0, t, 0.001);
+  if (!q) return;
+  q.hz = hz;
+  if (!q.audio) return;
+  if (hz > 0) q.osc.frequency.setValueAtTime(hz, q.audio.currentTime);
+  q.setGain();
+});
+
+EM_JS(void, qv_loudness, (int level, int muteHidden), {
+  var q = Module['qv'];
+  if (!q) return;
+  q.level = level;
+  q.muteHidden = !!muteHidden;
+  q.setGain();
 });
 // clang-format on
 
@@ -290,7 +320,11 @@ bool optionsAsked = false;
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
-enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, OptionsKey = 5 };
+enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 6 };
+
+// Kept here until the page is open.
+int toneVolume = 10;
+bool muteWhenHidden = false;
 
 // Follows the output's size: the picture is placed by the shared rule, and
 // the canvas holds just the device pixels it covers.
@@ -332,7 +366,9 @@ void PresentIfChanged() {
 // made on.
 void Handle(const double (&e)[5]) {
   const int kind = static_cast<int>(e[0]), b = static_cast<int>(e[3]);
-  if (kind == Key) {
+  // The mute key is a key on the text screen only: pressed during play it
+  // must not be kept for the closing screen.
+  if (kind == Key || (kind == MuteKey && !Video().GraphicsMode)) {
     keyWaiting = true;
     return;
   }
@@ -340,6 +376,7 @@ void Handle(const double (&e)[5]) {
     optionsAsked = true;
     return;
   }
+  if (kind == MuteKey) return;
   if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
   // The browser keeps no count of quick presses that a pointer event would
   // tell, so the game judges double clicks itself.
@@ -365,7 +402,6 @@ void PollDevices() {
   EndPointerPair(pointer);
   Drain();
   PresentIfChanged();
-  qv_wake_audio();
   if (waitingForPlayer) {
     Sleep(PollGapMs - (NowMs() - lastPollEndMs));
     Drain();
@@ -387,6 +423,7 @@ bool EnterGraphics(std::string& reason) {
     }
     screen.open = true;
     qv_cursor(pointerShown);
+    qv_loudness(toneVolume, muteWhenHidden);
     std::atexit([] { qv_close(); });
   }
   // Shown at the next poll or pause, with what the game has drawn by then.
@@ -428,11 +465,20 @@ bool OptionsAsked() {
 }
 
 void ToneOn(int hz) {
-  qv_wake_audio();
   qv_tone(std::max(hz, 0));
 }
 
 void ToneOff() { qv_tone(0); }
+
+void SetToneVolume(int level) {
+  toneVolume = std::clamp(level, 0, 10);
+  if (screen.open) qv_loudness(toneVolume, muteWhenHidden);
+}
+
+void SetMuteWhenHidden(bool on) {
+  muteWhenHidden = on;
+  if (screen.open) qv_loudness(toneVolume, muteWhenHidden);
+}
 
 uint32_t Millis() { return static_cast<uint32_t>(NowMs()); }
 

@@ -21,6 +21,7 @@
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/video.h"
+#include "host/desktop/desktop_sound.h"
 #include "host/desktop/display_loss.h"
 #include "host/host.h"
 
@@ -169,7 +170,7 @@ void AudioCallback(void*, Uint8* stream, int len) {
   const int16_t amplitude = 3000;
   const int rate = sampleRate.load();
   const int hz = toneHz.load();
-  const float target = hz > 0 ? 1.0f : 0.0f;
+  const float target = hz > 0 ? ToneLoudness() : 0.0f;
   const float step = 1000.0f / rate;  // a 1 ms ramp keeps on/off from clicking
   auto* out = reinterpret_cast<int16_t*>(stream);
   const int samples = len / static_cast<int>(sizeof(int16_t));
@@ -420,6 +421,12 @@ void Handle(const SDL_Event& e) {
         if (!e.key.repeat) optionsAsked = true;
         break;
       }
+      // The mute key is a key on the text screen only: pressed during play
+      // it must not be kept for the closing screen.
+      if (IsMuteKey(k)) {
+        if (!e.key.repeat) ToggleMute(win.window);
+        if (Video().GraphicsMode) break;
+      }
       if (!IsNoKeyScancode(k.scancode)) keyWaiting = true;
       break;
     }
@@ -563,7 +570,7 @@ bool OpenWindow(std::string& reason, bool& noSurface) {
   // SDL_CreateWindow waits for, so the window is set right before the
   // first frame is drawn.
   const SDL_Rect r = Opening(Frame{});
-  win.window = SDL_CreateWindow("VGA-Quorvel", r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  win.window = SDL_CreateWindow(WindowTitle(), r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (win.window) {
     win.openW = r.w;
     win.openH = r.h;

@@ -17,7 +17,7 @@ namespace script {
 
 namespace {
 
-enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, OptionsKey };
+enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, MuteKey, Hide, Show, OptionsKey };
 
 struct Event {
   uint64_t Time;
@@ -57,12 +57,35 @@ struct State {
   std::vector<Tone> Done;
   bool Sounding = false;
   Tone Current;
+  // What makes the gain: the options, the mute key, the window hidden.
+  int Volume = FullGain;
+  bool MuteWhenHidden = false, Muted = false, Hidden = false;
 };
 
 // Never destroyed: the watchdog and exit handlers may still look at it.
 State& S() {
   static State* state = new State;
   return *state;
+}
+
+int Gain(const State& s) { return s.Muted || (s.MuteWhenHidden && s.Hidden) ? 0 : s.Volume; }
+
+void CloseTone(State& s) {
+  if (!s.Sounding) return;
+  s.Current.Duration = s.Clock - s.Current.Start;
+  s.Done.push_back(s.Current);
+  s.Sounding = false;
+}
+
+// A change of gain in the middle of a tone ends it and goes on with a new
+// one of the new gain, so that each tone has one gain. Called with the
+// tone lock held, after the change.
+void GainChanged(State& s, int before) {
+  if (!s.Sounding || Gain(s) == before) return;
+  const int hz = s.Current.Hz;
+  CloseTone(s);
+  s.Current = {s.Clock, hz, 0, Gain(s)};
+  s.Sounding = true;
 }
 
 void Apply(const Event& e) {
@@ -87,6 +110,19 @@ void Apply(const Event& e) {
     case Kind::OptionsKey:
       s.OptionsAsked = true;
       break;
+    // The mute key is a key only where any key ends the run: on the text
+    // screen; during play it must not be kept for the closing screen.
+    case Kind::MuteKey:
+    case Kind::Hide:
+    case Kind::Show: {
+      std::lock_guard<std::mutex> lock(s.ToneLock);
+      const int before = Gain(s);
+      if (e.What == Kind::MuteKey) s.Muted = !s.Muted;
+      else s.Hidden = e.What == Kind::Hide;
+      GainChanged(s, before);
+      if (e.What == Kind::MuteKey && !host::Video().GraphicsMode) s.Key = true;
+      break;
+    }
   }
 }
 
@@ -163,13 +199,6 @@ void Poll() {
 
 void (*Observer)() = nullptr;
 
-void CloseTone(State& s) {
-  if (!s.Sounding) return;
-  s.Current.Duration = s.Clock - s.Current.Start;
-  s.Done.push_back(s.Current);
-  s.Sounding = false;
-}
-
 }  // namespace
 
 void SetObserver(void (*observer)()) { Observer = observer; }
@@ -214,6 +243,8 @@ void TraceWait() {
     for (; TonesTraced < s.Done.size(); ++TonesTraced, ++count) {
       const Tone& t = s.Done[TonesTraced];
       tones = Hash(Hash(Hash(tones, t.Start), static_cast<uint64_t>(t.Hz)), t.Duration);
+      // Full gain adds nothing: the traces of the old game stay as they were.
+      if (t.Gain != FullGain) tones = Hash(tones, static_cast<uint64_t>(t.Gain) | 0x100u);
     }
     if (s.Sounding) sounding = s.Current.Hz;
   }
@@ -256,6 +287,8 @@ void Reset(uint64_t clock) {
   std::lock_guard<std::mutex> lock(s.ToneLock);
   s.Done.clear();
   s.Sounding = false;
+  s.Volume = FullGain;
+  s.MuteWhenHidden = s.Muted = s.Hidden = false;
 }
 
 void Load(const Script& script) {
@@ -287,6 +320,14 @@ void Load(const Script& script) {
         break;
       case Op::Options:
         s.Events.push_back({t, Kind::OptionsKey});
+        break;
+      case Op::Mute:
+        s.Events.push_back({t, Kind::MuteKey});
+        break;
+      case Op::Hide:
+        s.Events.push_back({t, Kind::Hide});
+        s.Events.push_back({t + c.Ms, Kind::Show});
+        t += c.Ms;
         break;
       case Op::Wait:
         t += c.Ms;
@@ -351,9 +392,11 @@ bool WriteTones(const std::string& path, std::string& error) {
   return host::ReplaceFile(
       path,
       [&](std::FILE* f, std::string&) {
-        for (const Tone& t : tones)
-          std::fprintf(f, "%llu %d %llu\n", static_cast<unsigned long long>(t.Start), t.Hz,
+        for (const Tone& t : tones) {
+          std::fprintf(f, "%llu %d %llu", static_cast<unsigned long long>(t.Start), t.Hz,
                        static_cast<unsigned long long>(t.Duration));
+          std::fprintf(f, t.Gain == FullGain ? "\n" : " %d\n", t.Gain);
+        }
         return true;  // a failed write shows in the stream
       },
       error);
@@ -448,7 +491,7 @@ void ToneOn(int hz) {
   script::State& s = S();
   std::lock_guard<std::mutex> lock(s.ToneLock);
   script::CloseTone(s);
-  s.Current = {s.Clock, hz, 0};
+  s.Current = {s.Clock, hz, 0, script::Gain(s)};
   s.Sounding = true;
 }
 
@@ -456,6 +499,22 @@ void ToneOff() {
   script::State& s = S();
   std::lock_guard<std::mutex> lock(s.ToneLock);
   script::CloseTone(s);
+}
+
+void SetToneVolume(int level) {
+  script::State& s = S();
+  std::lock_guard<std::mutex> lock(s.ToneLock);
+  const int before = script::Gain(s);
+  s.Volume = std::clamp(level, 0, script::FullGain);
+  script::GainChanged(s, before);
+}
+
+void SetMuteWhenHidden(bool on) {
+  script::State& s = S();
+  std::lock_guard<std::mutex> lock(s.ToneLock);
+  const int before = script::Gain(s);
+  s.MuteWhenHidden = on;
+  script::GainChanged(s, before);
 }
 
 uint32_t Millis() { return static_cast<uint32_t>(S().Clock); }

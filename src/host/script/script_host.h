@@ -8,8 +8,9 @@
 // is <= t; then the clock moves to t + 1.
 //
 // Timeline. A script loaded at clock c starts there: command k starts at
-// c plus the durations of the commands before it. click lasts 30 ms, hold
-// and right their MS, wait its MS; move, key, options and shot take no time.
+// c plus the durations of the commands before it. click lasts 30 ms, hold,
+// right and hide their MS, wait its MS; move, key, mute, options and shot
+// take no time.
 //   click X Y     pointer to (X, Y), left down for 30 ms, then up
 //   hold X Y MS   the same, left down for MS ms
 //   tap X Y       the same, down and up at once: a press that begins and
@@ -18,6 +19,9 @@
 //   move X Y      pointer to (X, Y)
 //   right MS      right down for MS ms where the pointer is
 //   key           from now on a key is waiting
+//   mute          the mute key (M): tones silent, or sound again; on the
+//                 text screen it is also a key waiting, during play never
+//   hide MS       the window hidden for MS ms (silent with mute-when-hidden)
 //   options       the player asks for the Options window (the F2 key)
 //   wait MS       MS ms pass
 //   shot FILE     PNG of the picture at this time
@@ -48,7 +52,7 @@
 
 namespace script {
 
-enum class Op { Click, Hold, Move, Right, Key, Wait, Shot, Options };
+enum class Op { Click, Hold, Move, Right, Key, Mute, Hide, Wait, Shot, Options };
 
 struct Command {
   Op What = Op::Wait;
@@ -72,10 +76,15 @@ enum class Ending {
 };
 struct ScriptEnded {};
 
+// The gain of a tone: 0 (silent) to FullGain, the volume option's level
+// unless muted. A change of gain in a tone starts a new tone there.
+constexpr int FullGain = 10;
+
 struct Tone {
   uint64_t Start = 0;  // clock at ToneOn
   int Hz = 0;
   uint64_t Duration = 0;
+  int Gain = FullGain;
 };
 
 // Back to power-on: clock at `clock`, no script, no tones, mouse and VGA
@@ -105,14 +114,16 @@ bool PointerShown();
 
 // Tones so far; one still sounding has its length so far.
 std::vector<Tone> Tones();
-// One line per tone: "start hz duration", written as host::ReplaceFile
+// One line per tone: "start hz duration", and its gain after them when it
+// is not full; written as host::ReplaceFile
 // writes. False with the reason when it cannot.
 bool WriteTones(const std::string& path, std::string& error);
 
 // The golden trace: while on, every wait of the game for the player (each
 // time it says it is waiting) adds a line: the clock, a hash of the
 // picture as shown then, and the tones that ended since the last line (how
-// many and a hash of them), with the one still sounding. Reset clears it.
+// many and a hash of them, their gains only where not full), with the one
+// still sounding. Reset clears it.
 void TraceWaits(bool on);
 std::string WaitTrace();
 // Written as host::ReplaceFile writes.

@@ -3,7 +3,8 @@
 // Runs the game headless on the virtual clock of script_host.h, fed by the
 // commands of SCRIPT. The game's standard output passes through.
 //   --seed N      the clock starts at N instead of 0 (other computer moves)
-//   --tones FILE  one line per tone: start ms, Hz, duration ms
+//   --tones FILE  one line per tone: start ms, Hz, duration ms (and its
+//                 gain, 0 .. 9, when it is not full)
 //   --trace FILE  the golden trace: one line per wait for the player (the
 //                 clock, a hash of the picture, the tones since the last)
 //   --store DIR   the player's store (settings, an unfinished game) as

@@ -26,7 +26,8 @@ struct Form {
 constexpr Form Forms[] = {
     {"click", Op::Click, "xy"}, {"hold", Op::Hold, "xym"}, {"tap", Op::Hold, "xy"},
     {"move", Op::Move, "xy"},   {"right", Op::Right, "m"}, {"key", Op::Key, ""},
-    {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},    {"options", Op::Options, ""},
+    {"mute", Op::Mute, ""},     {"hide", Op::Hide, "m"},    {"options", Op::Options, ""},
+    {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},
 };
 
 std::string Usage(const Form& f) {

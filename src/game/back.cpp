@@ -1,5 +1,6 @@
 #include "game/back.h"
 
+#include "game/kept_game.h"
 #include "host/host.h"
 #include "ui/mouse.h"
 #include "ui/stones.h"
@@ -10,10 +11,13 @@ void TakeSnapshot(GameState& game) {
   s.GreenPairsLost = GreenPairsLost;
   s.YellowPairsLost = YellowPairsLost;
   s.Board = Board;
+  NoteSnapshot(game, game.Player1ToMove ? 1 : 2);
 }
 
 void TakeBack(GameState& game) {
-  RestoreSnapshot(game.GameWon, game.Player1ToMove ? game.Player1Snapshot : game.Player2Snapshot, game.PairCaptures);
+  const BoardSnapshot& snapshot = game.Player1ToMove ? game.Player1Snapshot : game.Player2Snapshot;
+  NoteBack(game, game.Player1ToMove ? 1 : 2, snapshot);
+  RestoreSnapshot(game.GameWon, snapshot, game.PairCaptures);
   // The dot marks the last stone; once that stone is gone there is none.
   if (game.LastRow != 0 && game.LastCol != 0) {
     const char kind = Board(game.LastRow, game.LastCol).Kind;

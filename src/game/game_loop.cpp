@@ -5,6 +5,7 @@
 
 #include "game/back.h"
 #include "game/click.h"
+#include "game/kept_game.h"
 #include "game/new_game.h"
 #include "game/options_window.h"
 #include "game/turns.h"
@@ -58,20 +59,26 @@ void GameLoop() {
   OpeningScreen(game.WantInstructions);
   if (game.WantInstructions) ShowInstructions();
 
-  FullNewGame(game);
+  bool resumed = ResumeKeptGame(game);
+  if (!resumed) FullNewGame(game);
   game.NewSetupRequested = false;
 
   while (!game.QuitRequested) {
-    if (game.MusicOn) StartTune();
-    PlayOpening(game);
-    if (game.MusicOn) ReadyTune();
-    ShowTurn(game.Player1Colour);
+    if (!resumed) {
+      if (game.MusicOn) StartTune();
+      PlayOpening(game);
+      if (game.MusicOn) ReadyTune();
+      ShowTurn(game.Player1Colour);
+    }
+    resumed = false;
+    KeepUnfinishedGame(game);
     // A five made by the opening stones is offered for Back at once.
     bool click = !game.GameWon;
     do {
       if (click) ClickPass(game);
       click = true;
       if (game.GameWon) OfferBackAfterWin(game);
+      KeepUnfinishedGame(game);
     } while (!game.NewGameRequested && !game.GameWon && !game.GameTied && !game.QuitRequested &&
              !game.NewSetupRequested);
     if (game.NewSetupRequested) NewGameWithSetup(game);

@@ -16,6 +16,8 @@ void ResetGameState(GameState& game) {
   game.GameWon = false;
   game.MoveIllegal = false;
   game.CellPitch = static_cast<int16_t>(CellPitch());
+  game.Events.clear();
+  game.Noted = EmptyPosition(BoardSize);
 }
 
 SetupChoices ChoicesOf(const GameState& game) {

@@ -2,6 +2,7 @@
 // last move and both Back snapshots. Owned by the game loop.
 #pragma once
 
+#include "options/game_record.h"
 #include "options/settings.h"
 #include "position/board.h"
 #include "ui/graph.h"
@@ -39,6 +40,11 @@ struct GameState {
 
   BoardSnapshot Player1Snapshot;
   BoardSnapshot Player2Snapshot;
+
+  // The game as its record keeps it (kept_game.h): what happened, and the
+  // stones those events leave.
+  std::vector<RecordedEvent> Events;
+  RecordedPosition Noted;
 };
 
 // Fresh flags, counts and pairs lost for a new game; the settings stay.

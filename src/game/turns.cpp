@@ -4,6 +4,7 @@
 
 #include "ai/computer_move.h"
 #include "game/back.h"
+#include "game/kept_game.h"
 #include "game/new_game.h"
 #include "rules/captures.h"
 #include "rules/fork.h"
@@ -32,6 +33,7 @@ void Computer(GameState& game, char opponent, char own, bool handicap) {
   game.MoveIllegal = false;
   ComputerMove(game.GameWon, game.MoveIllegal, game.GameTied, game.MusicOn, opponent, own, game.LastRow,
                game.LastCol, handicap, game.LogicLevel, game.PairCaptures, game.ForksLegal);
+  if (!game.MoveIllegal) NoteStone(game, own, game.LastRow, game.LastCol);
 }
 
 // A side left with no point it may take ties the game at once, whether
@@ -80,6 +82,8 @@ bool HumanMove(GameState& game, BoardSnapshot& snapshot, char mover, char other)
     TieWithoutAcceptablePoint(game, mover, other);
     return false;
   }
+  NoteSnapshot(game, &snapshot == &game.Player1Snapshot ? 1 : 2);
+  NoteStone(game, mover, row, col);
   snapshot = before;
   if (game.GameWon) AnnounceWin(game.GameWon, mover, game.MusicOn);
   return true;

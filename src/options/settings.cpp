@@ -142,10 +142,14 @@ std::string FormatSettings(const Settings& s) {
   t += std::string("stone-marks = ") + yn(o.StoneMarks) + "\n";
   t += std::string("move-numbers = ") + yn(o.MoveNumbers) + "\n";
   if (!s.HasSetup) return t;
-  const SetupChoices& c = s.Setup;
+  return t + FormatSetupChoices(s.Setup);
+}
+
+std::string FormatSetupChoices(const SetupChoices& c) {
+  auto yn = [](bool b) { return b ? "yes" : "no"; };
   static const char* const sounds[] = {"none", "beeps", "music"};
   static const char* const levels[] = {"easy", "medium", "hard"};
-  t += "board-size = " + std::to_string(c.BoardSize) + "\n";
+  std::string t = "board-size = " + std::to_string(c.BoardSize) + "\n";
   t += std::string("player-2 = ") + (c.VsComputer ? "computer" : "human") + "\n";
   t += std::string("player-2-colour = ") + (c.Player2Green ? "green" : "yellow") + "\n";
   t += std::string("sound = ") + sounds[c.Sound] + "\n";

@@ -43,3 +43,5 @@ constexpr size_t MaxSettingsText = 16 * 1024;
 // that is not ours) `out` is left as it was and `why` names the line.
 bool ParseSettings(const std::string& text, Settings& out, std::string& why);
 std::string FormatSettings(const Settings& settings);
+// Setup's lines of FormatSettings alone, board-size first.
+std::string FormatSetupChoices(const SetupChoices& choices);

@@ -167,7 +167,14 @@ std::string FormatGameRecord(const GameRecord& g) {
     }
     t += std::string(e.Green ? "green " : "yellow ") + std::to_string(e.Row) + " " + std::to_string(e.Col);
     if (!e.Captured.empty()) t += " takes";
-    for (const auto& [r, c] : e.Captured) t += " " + std::to_string(r) + " " + std::to_string(c);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+    // " " + a temporary string in an optimised build.
+    for (const auto& [r, c] : e.Captured) {
+      t += ' ';
+      t += std::to_string(r);
+      t += ' ';
+      t += std::to_string(c);
+    }
     t += "\n";
   }
   t += std::string("to-move = player-") + (g.Player1ToMove ? "1" : "2") + "\n";

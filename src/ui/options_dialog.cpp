@@ -1,6 +1,6 @@
 #include "ui/options_dialog.h"
 
-#include <string>
+#include <cstdio>
 
 #include "host/host.h"
 #include "ui/graph.h"
@@ -37,8 +37,9 @@ bool* Flag(Options& o, int row) {
 void ShowRow(Options& o, int row) {
   if (row == 0) {
     // The number right-aligned after the minus, as the board size shows.
-    std::string text = "-" + std::string(o.Volume < 10 ? "   " : "  ") + std::to_string(o.Volume) + "  +";
-    if (o.Volume == 0) text = "-  Off  +";
+    char text[16];
+    if (o.Volume == 0) std::snprintf(text, sizeof text, "-  Off  +");
+    else std::snprintf(text, sizeof text, "-%4d  +", o.Volume);
     ValueBox(BoxX, RowY(0), text, 0, 0);
     return;
   }

@@ -144,3 +144,49 @@ TEST(OptionsWindow, TheVolumeChosenHoldsForTheNextTones) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the move numbers on, each stone shows its move: the first stones'
+// middles differ from one another and from an unnumbered stone of their
+// colour, and Back takes a number away with its stone.
+TEST(OptionsWindow, MoveNumbersShowEachStonesMove) {
+  const std::string store = EmptyStore("numbers");
+  const std::string plain = TestPath("numbers-plain.png"), numbered = TestPath("numbers-on.png"),
+                    back = TestPath("numbers-back.png");
+  const std::string moves = "click 108 108\nwait 2500\nclick 324 324\nwait 2500\n";
+  // The window opened and closed in both runs, for the same clock and so
+  // the same replies; a click on a label changes nothing.
+  ASSERT_EQ(RunQuorvelScript("numbers_plain", ToTheGame + "options\nwait 300\nclick 100 300\nwait 300\n" +
+                                                  OptionsDone + moves + "shot " + plain + "\n",
+                             "--store " + EmptyStore("numbers-plain")),
+            0);
+  ASSERT_EQ(RunQuorvelScript("numbers_on",
+                             ToTheGame + "options\nwait 300\n" + MoveNumbersBox + OptionsDone + moves + "shot " +
+                                 numbered + "\nclick 520 205\nwait 1500\nshot " + back + "\n",
+                             "--store " + store),
+            0);
+  Shot p, n, b;
+  ASSERT_TRUE(ReadShot(plain, p) && ReadShot(numbered, n) && ReadShot(back, b));
+  // The same game, only the numbers added: the stones are where they were.
+  std::vector<std::pair<int, int>> stones;
+  for (int row = 1; row <= 12; ++row)
+    for (int col = 1; col <= 12; ++col)
+      if (StoneOn(p, row, col) == Green || StoneOn(p, row, col) == Yellow) stones.push_back({row, col});
+  ASSERT_EQ(stones.size(), 4u);
+  auto middle = [](int row, int col) { return Box{col * 36 - 7, row * 36 - 7, col * 36 + 5, row * 36 + 5}; };
+  for (const auto& [row, col] : stones) {
+    SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+    EXPECT_GT(Differences(p, n, middle(row, col)), 5) << "no number on the stone";
+  }
+  // Outside the stones' middles the two screens are the same.
+  std::vector<Box> skip;
+  for (const auto& [row, col] : stones) skip.push_back(middle(row, col));
+  EXPECT_EQ(Differences(p, n, BoardArea, skip), 0);
+  // Back took the last two stones with their numbers.
+  int left = 0;
+  for (const auto& [row, col] : stones) left += StoneOn(b, row, col) == Green || StoneOn(b, row, col) == Yellow;
+  EXPECT_EQ(left, 2);
+}
+
+}  // namespace

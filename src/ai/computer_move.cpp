@@ -116,6 +116,7 @@ void ComputerMove(bool& GameWon, bool& MoveIllegal, bool& GameTied, bool& MusicO
   if (!HandicapPhase) ScoreVacantPoints(OpponentColour, OwnColour, OwnCaptures, LogicLevel, PairCaptures);
   if (SelectPoint(GameWon, MoveIllegal, GameTied, OpponentColour, OwnColour, Row, Col, HandicapPhase, ForksLegal)) {
     SetLineStyle(SolidLn, 0, NormWidth);
+    NumberMove(Row, Col);
     PlaceStone(Row, Col, OwnColour == GreenStone ? 2 : 14);
     if (GameWon) AnnounceWin(GameWon, OwnColour, MusicOn);
   }

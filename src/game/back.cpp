@@ -32,6 +32,7 @@ void RestoreSnapshot(bool& gameWon, const BoardSnapshot& snapshot, bool pairCapt
   for (int r = 1; r <= BoardSize; ++r)
     for (int c = 1; c <= BoardSize; ++c) {
       const char kind = snapshot.Board(r, c).Kind;
+      Board(r, c).Order = snapshot.Board(r, c).Order;
       if (kind == Board(r, c).Kind) continue;
       if (kind == GreenStone) DrawStone(r, c, 2);
       else if (kind == YellowStone) DrawStone(r, c, 14);

@@ -49,6 +49,21 @@ void PutKinds(BoardArray& board, const RecordedPosition& p) {
     }
 }
 
+// Each stone's move number, from the order of the record's stones (the
+// latest stone on a point wins), on the board and both snapshots.
+void NumberKeptStones(GameState& game, const GameRecord& record) {
+  int16_t order[MaxBoardSize + 1][MaxBoardSize + 1] = {};
+  int16_t n = 0;
+  for (const RecordedEvent& e : record.Events)
+    if (e.What == RecordedEvent::Stone) order[e.Row][e.Col] = ++n;
+  for (BoardArray* board : {&Board, &game.Player1Snapshot.Board, &game.Player2Snapshot.Board})
+    for (int r = 1; r <= BoardSize; ++r)
+      for (int c = 1; c <= BoardSize; ++c) {
+        Cell& cell = (*board)(r, c);
+        cell.Order = cell.Kind == GreenStone || cell.Kind == YellowStone ? order[r][c] : 0;
+      }
+}
+
 }  // namespace
 
 void NoteStone(GameState& game, char colour, int row, int col) {
@@ -160,6 +175,7 @@ bool ResumeKeptGame(GameState& game) {
   game.Player2Snapshot.GreenPairsLost = static_cast<int16_t>(record.Snapshot2.GreenPairsLost);
   game.Player2Snapshot.YellowPairsLost = static_cast<int16_t>(record.Snapshot2.YellowPairsLost);
   PutKinds(Board, record.Now);
+  NumberKeptStones(game, record);
   for (int r = 1; r <= BoardSize; ++r)
     for (int c = 1; c <= BoardSize; ++c) {
       if (Board(r, c).Kind == GreenStone) DrawStone(r, c, 2);

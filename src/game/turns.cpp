@@ -164,6 +164,7 @@ bool ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col
   snapshot = Board;
   SetLineStyle(SolidLn, 0, NormWidth);
   Board(row, col).Kind = colour;
+  NumberMove(row, col);
   if (HumanStoneCheck) HumanStoneCheck();
   PlaceStone(row, col, StoneColour(colour));
   return true;

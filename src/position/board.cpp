@@ -13,6 +13,7 @@ void ClearBoard() {
     for (Cell& cell : row) {
       cell.Kind = OffBoard;
       cell.Score = 0;
+      cell.Order = 0;
     }
 }
 
@@ -23,4 +24,15 @@ void NumberPoints() {
       cell.Kind = EmptyPoint;
       cell.Number = static_cast<int16_t>((row - 1) * BoardSize + col);
     }
+}
+
+void NumberMove(int row, int col) {
+  int16_t latest = 0;
+  for (int r = 1; r <= BoardSize; ++r)
+    for (int c = 1; c <= BoardSize; ++c) {
+      const Cell& cell = Board(r, c);
+      if ((cell.Kind == GreenStone || cell.Kind == YellowStone) && !(r == row && c == col) && cell.Order > latest)
+        latest = cell.Order;
+    }
+  Board(row, col).Order = static_cast<int16_t>(latest + 1);
 }

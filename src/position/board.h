@@ -21,7 +21,8 @@ struct Cell {
   char Kind;
   int16_t Number;
   int16_t Score;
-  char Spare[2];
+  // The stone's move in this game, 1 for the first stone; 0 for none.
+  int16_t Order;
 };
 
 struct BoardArray {
@@ -47,3 +48,6 @@ struct BoardSnapshot {
 
 void ClearBoard();
 void NumberPoints();
+// The stone just written on (row, col) is the game's next move: one more
+// than the latest stone still on the board.
+void NumberMove(int row, int col);

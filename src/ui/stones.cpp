@@ -1,6 +1,7 @@
 #include "ui/stones.h"
 
 #include <algorithm>
+#include <string>
 
 #include "host/host.h"
 #include "options/stored_settings.h"
@@ -25,8 +26,21 @@ void DrawStoneMark(int x, int y, int colour) {
   SetColor(colour);
 }
 
-// A stone centred on (x, y): its shadow down right, then the stone.
-void DrawStoneAt(int x, int y, int colour) {
+// With the move numbers on, the stone's move in its middle: black on
+// Yellow, white on Green. The drawing state is left as it was.
+void DrawMoveNumber(int x, int y, int colour, int order) {
+  const DrawingState before = GetDrawingState();
+  SetTextStyle(SmallFont, HorizDir, CellPitch() >= 32 ? 4 : 3);
+  SetTextJustify(CenterText, TopText);
+  SetColor(colour == 2 ? 15 : 0);
+  const std::string text = std::to_string(order);
+  OutTextXY(x, y - TextHeight(text) / 2 - 1, text);
+  SetDrawingState(before);
+}
+
+// A stone centred on (x, y): its shadow down right, then the stone, with
+// its mark and its move's number when those are on.
+void DrawStoneAt(int x, int y, int colour, int order) {
   const int r = StoneRadius();
   SetLineStyle(SolidLn, 0, NormWidth);
   SetColor(0);
@@ -35,7 +49,9 @@ void DrawStoneAt(int x, int y, int colour) {
   SetColor(colour);
   SetFillStyle(SolidFill, colour);
   FillEllipse(x - 1, y - 1, r, r);
-  if ((colour == 2 || colour == 14) && CurrentSettings().Opt.StoneMarks) DrawStoneMark(x - 1, y - 1, colour);
+  if (colour != 2 && colour != 14) return;
+  if (CurrentSettings().Opt.StoneMarks) DrawStoneMark(x - 1, y - 1, colour);
+  if (CurrentSettings().Opt.MoveNumbers && order > 0) DrawMoveNumber(x - 1, y - 1, colour, order);
 }
 
 // On the larger boards the erase square is wider than the gap between two
@@ -57,7 +73,7 @@ void RepaintNeighbours(int row, int col, int x, int y, int h) {
       if (neighbour(dr, dc) >= 0) {
         int nx, ny;
         PointToPixel(row + dr, col + dc, nx, ny);
-        DrawStoneAt(nx - (x - h), ny - (y - h), neighbour(dr, dc));
+        DrawStoneAt(nx - (x - h), ny - (y - h), neighbour(dr, dc), Board(row + dr, col + dc).Order);
       }
   SetViewPort(0, 0, GetMaxX(), GetMaxY(), ClipOn);
 }
@@ -69,7 +85,7 @@ int StoneRadius() { return 7 * CellPitch() / 15; }
 void DrawStone(int row, int col, int colour) {
   int x, y;
   PointToPixel(row, col, x, y);
-  DrawStoneAt(x, y, colour);
+  DrawStoneAt(x, y, colour, Board(row, col).Order);
 }
 
 // Each 75 ms of the flash is half dark, half colour: drawn back to back,

@@ -64,7 +64,7 @@ TEST(KeptSettings, ADamagedFileGivesTheDefaultsAndOneLineAndIsLeftAlone) {
   ASSERT_EQ(RunCommand(std::string(QUORVEL_SCRIPT_TOOL) + " --store " + store + " " + script + " 2>&1", out), 0);
   EXPECT_EQ(out, "quorvel: " + store + "/settings.txt: line 3: \"99\" is no value for \"volume\"; "
                  "the settings are the defaults\n");
-  ASSERT_EQ(RunQuorvelScript("kept_setup_fresh", PlusThenDone(4, fresh)), 0);
+  ASSERT_EQ(RunQuorvelScript("kept_damaged_fresh", PlusThenDone(4, fresh)), 0);
   Shot a, b;
   ASSERT_TRUE(ReadShot(fresh, a) && ReadShot(shot, b));
   EXPECT_EQ(Differences(a, b, WholeScreen), 0);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/common/no_keys.h"
+#include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/video.h"
@@ -315,7 +316,6 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 
 PointerState pointer;
 bool keyWaiting = false;
-bool optionsAsked = false;
 
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
@@ -373,7 +373,7 @@ void Handle(const double (&e)[5]) {
     return;
   }
   if (kind == OptionsKey) {
-    optionsAsked = true;
+    AskForOptions();
     return;
   }
   if (kind == MuteKey) return;
@@ -456,12 +456,6 @@ void ShowPointer(bool shown) {
 bool KeyWaiting() {
   PollDevices();
   return keyWaiting;
-}
-
-bool OptionsAsked() {
-  const bool asked = optionsAsked;
-  optionsAsked = false;
-  return asked;
 }
 
 void ToneOn(int hz) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/common/no_keys.h"
+#include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/video.h"
@@ -85,7 +86,6 @@ bool pointerShown = false;  // hidden until the game shows it, like a reset driv
 
 PointerState pointer;
 bool keyWaiting = false;
-bool optionsAsked = false;
 
 // QUORVEL_TRACE=1: monotonic timestamps on stderr for scripts/bench_desktop.sh,
 // and for the desktop tests the presses and the sizes of the frames shown.
@@ -418,7 +418,7 @@ void Handle(const SDL_Event& e) {
       }
       // F2 asks for the Options window; it is no key for the game.
       if (k.sym == SDLK_F2) {
-        if (!e.key.repeat) optionsAsked = true;
+        if (!e.key.repeat) AskForOptions();
         break;
       }
       // The mute key is a key on the text screen only: pressed during play
@@ -650,13 +650,6 @@ void ShowPointer(bool shown) {
 bool KeyWaiting() {
   PollDevices(Poll::Key);
   return keyWaiting;
-}
-
-// Read at every poll of a wait, which has just pumped the events.
-bool OptionsAsked() {
-  const bool asked = optionsAsked;
-  optionsAsked = false;
-  return asked;
 }
 
 void ToneOn(int hz) {

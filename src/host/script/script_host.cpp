@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/replace_file.h"
@@ -50,7 +51,6 @@ struct State {
   bool Mouse = true, Vga = true;
   host::PointerState Pointer;
   bool Key = false;
-  bool OptionsAsked = false;
   bool Shown = false;
 
   std::mutex ToneLock;
@@ -108,7 +108,7 @@ void Apply(const Event& e) {
       s.Key = true;
       break;
     case Kind::OptionsKey:
-      s.OptionsAsked = true;
+      host::AskForOptions();
       break;
     // The mute key is a key only where any key ends the run: on the text
     // screen; during play it must not be kept for the closing screen.
@@ -282,7 +282,7 @@ void Reset(uint64_t clock) {
   s.Pointer = host::PointerState{};
   s.Pointer.X = s.Pointer.Y = 0;
   s.Key = false;
-  s.OptionsAsked = false;
+  host::ForgetOptionsRequest();
   s.Shown = false;
   std::lock_guard<std::mutex> lock(s.ToneLock);
   s.Done.clear();
@@ -478,13 +478,6 @@ bool KeyWaiting() {
   const bool waiting = S().Key;
   script::Advance(1);
   return waiting;
-}
-
-// Off the clock: the request is seen once the next read has applied it.
-bool OptionsAsked() {
-  const bool asked = S().OptionsAsked;
-  S().OptionsAsked = false;
-  return asked;
 }
 
 void ToneOn(int hz) {

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <bit>
@@ -25,10 +26,17 @@ struct XlibOutput {
 };
 XlibOutput xo;
 
-// Xlib copies a rectangle narrower than the buffer into a scratch buffer
-// it keeps at its largest size for good; sent in strips of this many bytes
-// at most, that copy stays small.
-constexpr int StripBytes = 64 * 1024;
+// Each XPutImage goes out in a write of its own, and before each write
+// Xlib waits until the socket is writable: a local socket is not while a
+// quarter of its buffer lies unread by the server, and the game would
+// sleep there. So the socket's buffer is made as big as the system lets
+// (twice the default on Linux), and the rectangles of a frame go as their
+// bounding box, one request, while it is at most RequestBytes. A blink
+// step at scale 2 (two rows of 77 and 57 KiB) then costs no wait. Bigger
+// rectangles go in strips of RequestBytes, which also bounds the scratch
+// copy that Xlib makes, and keeps for good, of one narrower than the buffer.
+constexpr int RequestBytes = 96 * 1024;
+constexpr int SocketBytes = 4 * 1024 * 1024;  // the system caps it
 
 void DropImage() {
   if (!xo.image) return;
@@ -75,6 +83,8 @@ bool OpenXlibOutput(SDL_Window* window) {
   if (!probe) return false;
   probe->data = nullptr;
   XDestroyImage(probe);
+  const int socketBytes = SocketBytes;
+  setsockopt(ConnectionNumber(xo.display), SOL_SOCKET, SO_SNDBUF, &socketBytes, sizeof socketBytes);
   XGCValues values{};
   values.graphics_exposures = False;  // XPutImage makes none; nothing to wait for
   xo.gc = XCreateGC(xo.display, xo.window, GCGraphicsExposures, &values);
@@ -100,11 +110,24 @@ uint32_t* XlibPixels(int w, int h) {
 }
 
 void PutXlibRects(const PixelRect* rects, int count) {
-  if (!xo.image) return;
+  if (!xo.image || count <= 0) return;
+  // The buffer holds the whole picture, so the box between the rectangles
+  // is right to send too.
+  int x0 = rects[0].X, y0 = rects[0].Y, x1 = x0 + rects[0].W, y1 = y0 + rects[0].H;
+  for (int i = 1; i < count; ++i) {
+    x0 = std::min(x0, rects[i].X);
+    y0 = std::min(y0, rects[i].Y);
+    x1 = std::max(x1, rects[i].X + rects[i].W);
+    y1 = std::max(y1, rects[i].Y + rects[i].H);
+  }
+  const PixelRect box{x0, y0, x1 - x0, y1 - y0};
+  if (static_cast<int64_t>(box.W) * box.H * 4 <= RequestBytes) {
+    rects = &box;
+    count = 1;
+  }
   for (int i = 0; i < count; ++i) {
     const PixelRect& r = rects[i];
-    // Whole rows go out from the buffer itself, in one piece.
-    const int strip = r.W == xo.w ? r.H : std::max(1, StripBytes / (r.W * 4));
+    const int strip = std::max(1, RequestBytes / (r.W * 4));
     for (int y = r.Y; y < r.Y + r.H; y += strip)
       XPutImage(xo.display, xo.window, xo.gc, xo.image, r.X, y, r.X, y, r.W, std::min(strip, r.Y + r.H - y));
   }

@@ -24,7 +24,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-3}
 secs=${IDLE_SECONDS:-10}
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/bench_desktop.XXXXXX")
+# display.sh makes the scratch directory $work under $tmp.
+tmp=${TMPDIR:-/tmp}
 # shellcheck source=../tests/desktop/display.sh
 source "$root/tests/desktop/display.sh"
 base_pid=

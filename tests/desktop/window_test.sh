@@ -4,7 +4,7 @@
 # also after resizes; a click lands on the picture point under it, also
 # when it comes together with a resize; it loads no GL driver, idles while
 # it waits for a click, and a close request from the window manager ends it
-# with exit code 0.
+# with exit code 0. Run with QUORVEL_SDL_SURFACE=1 too, for SDL's surface.
 #
 #   bash window_test.sh QUORVEL TMPDIR [CLOSE-HELPER]
 #
@@ -100,6 +100,13 @@ for _ in $(seq 180); do
 done
 printf '%s' "$report"
 $picture_ok || fail "the window does not show the game screen"
+# On X11 the picture goes out with Xlib, unless QUORVEL_SDL_SURFACE=1 asks
+# for SDL's window surface; the checks below hold for both.
+want_output=xlib
+[ "${QUORVEL_SDL_SURFACE:-}" = 1 ] && want_output=sdl-surface
+output=$(grep -o 'quorvel-trace output .* kind=[a-z-]*' "$work/game.out" | sed 's/.*kind=//')
+[ "$output" = "$want_output" ] || fail "the picture went out through '$output', not $want_output"
+echo "the picture goes out through $output"
 
 # Every pixel as the scripted host's picture, scaled by the hosts' rule
 # for a window of W x H: whole scales, a scale between them (sharp

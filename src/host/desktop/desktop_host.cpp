@@ -24,6 +24,7 @@
 #include "host/common/video.h"
 #include "host/desktop/desktop_sound.h"
 #include "host/desktop/display_loss.h"
+#include "host/desktop/xlib_output.h"
 #include "host/host.h"
 
 namespace host {
@@ -64,10 +65,11 @@ struct Frame {
   int Top = 0, Left = 0, Bottom = 0, Right = 0;
 };
 
-// The picture goes out through the window's own surface, scaled here: no
-// renderer, so no GL driver is loaded.
+// The picture is scaled here and goes out with Xlib on X11, else through
+// the window's own surface: no renderer, so no GL driver is loaded.
 struct Window {
   SDL_Window* window = nullptr;
+  bool xlib = false;  // shown with Xlib (xlib_output.h); SDL's surface is never made
   ShownPicture picture;  // on the screen; All: exposed or resized, draw everything again
   std::vector<uint32_t> staging;  // the surface as 0xRRGGBB, when its pixels are not
   // The desktop's usable area, and the size the window opened at. Until the
@@ -226,6 +228,8 @@ void Shutdown() {
     SDL_CloseAudioDevice(audioDevice);
     audioDevice = 0;
   }
+  if (win.xlib) CloseXlibOutput();
+  win.xlib = false;
   if (win.window) SDL_DestroyWindow(win.window);
   win.window = nullptr;
   SDL_Quit();
@@ -289,6 +293,15 @@ uint32_t EventMillis(Uint32 timestamp) {
 
 // The black bars round the picture. The picture covers the rest, so a
 // window of its size (the usual one) writes each pixel once.
+void FillBars(uint32_t* pixels, int w, int h) {
+  const PixelRect& f = win.fit;
+  const PixelRect bars[4] = {{0, 0, w, f.Y}, {0, f.Y + f.H, w, h - f.Y - f.H}, {0, f.Y, f.X, f.H},
+                             {f.X + f.W, f.Y, w - f.X - f.W, f.H}};
+  for (const PixelRect& bar : bars)
+    for (int y = bar.Y; !bar.Empty() && y < bar.Y + bar.H; ++y)
+      std::fill_n(pixels + static_cast<ptrdiff_t>(y) * w + bar.X, bar.W, 0u);
+}
+
 void FillBars(SDL_Surface* surface) {
   const PixelRect& f = win.fit;
   const SDL_Rect bars[4] = {{0, 0, surface->w, f.Y},
@@ -299,11 +312,48 @@ void FillBars(SDL_Surface* surface) {
     if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 0, 0, 0));
 }
 
+// A frame went out: `all` of it at a window of winW x winH points.
+void FrameShown(bool all, int winW, int winH) {
+  if (all) {
+    if (tracing && (winW != win.shown.WinW || winH != win.shown.WinH))
+      Trace("shown-size", " size=" + std::to_string(winW) + "x" + std::to_string(winH));
+    win.shown = {winW, winH, win.outW, win.outH, win.fit};
+  }
+  if (tracing) TraceShownFrame();
+}
+
+// ShowFrame on X11: scaled into our buffer, sent with Xlib. X11 has no
+// high-DPI scaling, so the window's points are its pixels.
+void ShowFrameXlib() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(win.window, &w, &h);
+  if (w != win.outW || h != win.outH) win.picture.All = true;
+  const bool all = win.picture.All;
+  if (all) {
+    win.outW = w;
+    win.outH = h;
+    win.fit = FitPicture(w, h);
+  }
+  uint32_t* pixels = XlibPixels(w, h);
+  std::vector<PixelRect> areas = UpdatePicture(win.picture, Millis(), PictureOutput{pixels, w, win.fit});
+  if (areas.empty()) return;
+  if (all) {
+    FillBars(pixels, w, h);
+    areas = {PixelRect{0, 0, w, h}};
+  }
+  PutXlibRects(areas.data(), static_cast<int>(areas.size()));
+  FrameShown(all, w, h);
+}
+
 // Shows the picture: only the parts that changed since the last frame, or
 // all of it after an expose or a resize. The picture is scaled straight
 // onto a surface of 0xRRGGBB pixels, else onto the staging copy and
 // converted from there.
 void ShowFrame() {
+  if (win.xlib) {
+    ShowFrameXlib();
+    return;
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(win.window);
   if (!surface) {
     win.picture.All = true;  // tried again at the next poll
@@ -345,12 +395,7 @@ void ShowFrame() {
   }
   win.picture.All = SDL_UpdateWindowSurfaceRects(win.window, rects.data(), static_cast<int>(rects.size())) != 0;
   if (win.picture.All) return;
-  if (all) {
-    if (tracing && (winW != win.shown.WinW || winH != win.shown.WinH))
-      Trace("shown-size", " size=" + std::to_string(winW) + "x" + std::to_string(winH));
-    win.shown = {winW, winH, win.outW, win.outH, win.fit};
-  }
-  if (tracing) TraceShownFrame();
+  FrameShown(all, winW, winH);
 }
 
 void PresentIfChanged() {
@@ -554,10 +599,16 @@ void PollDevices(Poll kind) {
   lastPollEndUs = MicrosNow();
 }
 
+// QUORVEL_SDL_SURFACE=1: SDL's window surface on X11 too, as elsewhere.
+bool SdlSurfaceAsked() {
+  const char* s = SDL_getenv("QUORVEL_SDL_SURFACE");
+  return s && std::string(s) == "1";
+}
+
 // Opens the window at the largest size the scaling rule gives within the
-// desktop's usable area, frame included, with a surface to draw on; false
-// with SDL's reason. `noSurface` tells that the window came but its
-// surface did not.
+// desktop's usable area, frame included, with Xlib or a surface to draw
+// on; false with SDL's reason. `noSurface` tells that the window came but
+// its surface did not.
 bool OpenWindow(std::string& reason, bool& noSurface) {
   noSurface = false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -578,6 +629,8 @@ bool OpenWindow(std::string& reason, bool& noSurface) {
     SDL_PumpEvents();
     FitFrame(true);
   }
+  win.xlib = win.window && !SdlSurfaceAsked() && OpenXlibOutput(win.window);
+  if (win.xlib) return true;
   noSurface = win.window && !SDL_GetWindowSurface(win.window);
   if (!win.window || noSurface) {
     reason = SDL_GetError();
@@ -610,6 +663,7 @@ bool EnterGraphics(std::string& reason) {
     if (!OpenWindow(reason, noSurface)) return false;
   }
   EndProgramIfDisplayLost(win.window);
+  if (tracing) Trace("output", win.xlib ? " kind=xlib" : " kind=sdl-surface");
   SDL_StopTextInput();  // keys only tell that one was pressed; no input method wanted
   SDL_ShowCursor(pointerShown ? SDL_ENABLE : SDL_DISABLE);
   win.picture.All = true;

@@ -91,8 +91,8 @@ TEST(KeptGame, ADamagedRecordIsSaidAndTheGameStartsAfresh) {
   int line = 1;
   for (size_t k = 0; k <= at; ++k) line += record[k] == '\n';
 
-  const std::string script = TestPath("kept-damaged.script"), shot = TestPath("kept-damaged.png"),
-                    fresh = TestPath("kept-damaged-fresh.png");
+  const std::string script = TestPath("kept-game-damaged.script"), shot = TestPath("kept-game-damaged.png"),
+                    fresh = TestPath("kept-game-damaged-fresh.png");
   std::ofstream(script) << AnswerNoToInstructions + "wait 500\nshot " + shot + "\n";
   std::string out;
   ASSERT_EQ(RunCommand(std::string(QUORVEL_SCRIPT_TOOL) + " --store " + store + " " + script + " 2>&1", out), 0);

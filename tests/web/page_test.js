@@ -406,6 +406,68 @@ test('the page plays a game in headless Chromium', async (t) => {
   assert.deepStrictEqual(problems, []);
 });
 
+// The Options window over the game screen: the page window's grey where
+// the board's margin and the panel were, and the red title.
+const optionsShown = (pic) => {
+  if (!near(pic(460, 440), colour.grey) || !near(pic(460, 130), colour.grey)) return false;
+  let red = 0;
+  for (let y = 98; y < 140; ++y) for (let x = 230; x < 390; ++x) if (near(pic(x, y), colour.red)) ++red;
+  return red >= 100;
+};
+
+// The bar's Options control asks for the window as F2 does: the same
+// window, pixel for pixel. The picture leaves room beside it for the bar.
+test('the Options control opens the Options window as F2 does', async (t) => {
+  const page = await browser.newPage({ viewport: { width: 1600, height: 600 }, deviceScaleFactor: 1 });
+  t.after(() => page.close());
+  const w = watch(page);
+  const step = stepper(t);
+  const canvasPixels = () => page.locator('canvas').evaluate((c) => c.toDataURL());
+  let afterF2;
+
+  await step('to the game screen', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    await first;
+    await w.waitForPicture('the question', questionShown);
+    await w.press(420, 390);
+    await w.waitForPicture('Setup', setupShown);
+    await w.press(320, 450);
+    await w.waitForPicture('the game screen', gameShown);
+  });
+
+  await step('F2, then Done', async () => {
+    await page.keyboard.press('F2');
+    await w.waitForPicture('the Options window after F2', optionsShown);
+    afterF2 = await canvasPixels();
+    // Not where Setup's Done was pressed: soon after it that would be the
+    // second click of a double click, spent with it.
+    await w.press(345, 462);
+    await w.waitForPicture('the game screen after Done', (pic) => gameShown(pic) && !optionsShown(pic));
+  });
+
+  await step('the Options control, beside the manual\'s link', async () => {
+    const options = page.getByRole('button', { name: 'Options (F2)' });
+    assert.ok(await options.isVisible(), 'no Options control where the picture leaves room');
+    assert.ok(await page.locator('#manual').isVisible(), 'the Options control without the manual\'s link');
+    // The bar at its widest, the mute note in it, still beside the picture.
+    await page.keyboard.press('m');
+    await checkPlacement(page, w, 1);
+    await page.keyboard.press('m');
+    await options.click();
+    await w.waitForPicture('the Options window after the control', optionsShown);
+    assert.strictEqual(await canvasPixels(), afterF2, 'the control\'s window differs from F2\'s');
+    // The control kept no focus: Enter is a key for the game, not a second request.
+    await w.press(300, 440);
+    await w.waitForPicture('the game screen after Done', (pic) => gameShown(pic) && !optionsShown(pic));
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    assert.ok(!optionsShown(await w.picture()), 'Enter pressed the Options control again');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
 // Every screen the player may have: the whole picture is there (the
 // command panel and Setup's Done are found in a screenshot), scaled by the
 // rule, and a press lands where it was made. The phone is held upright,

@@ -175,6 +175,8 @@ EM_JS(int, qv_open, (const char* noKeys), {
     for (var b = 0; b < 3; ++b) if (held & (1 << b)) push(3, null, b);
     held = 0;
   });
+  // The page's Options control: F2's request.
+  q.askOptions = function() { push(6, null, 0); };
   var modifiers = UTF8ToString(noKeys).split(' ');
   modifiers.pop();
   // M mutes or sounds again for the run; the page's bar says so.

@@ -468,6 +468,57 @@ test('the Options control opens the Options window as F2 does', async (t) => {
   assert.deepStrictEqual(w.problems, []);
 });
 
+// On a touch screen a second finger held down is the right button: two
+// fingers silence the start tune (Music chosen in Setup), and the ready
+// tune after it, with the game going on.
+test('two fingers held silence a tune', async (t) => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const w = watch(page, { touch: true });
+  const step = stepper(t);
+  const at = (x, y) => ({ x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale });
+
+  await step('Music in Setup, Done: the start tune plays', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    await first;
+    await w.waitForPicture('the question', questionShown);
+    await w.press(420, 390);
+    await w.waitForPicture('Setup', setupShown);
+    // Every tone the page is told of, in order (the sound is on: a touch
+    // let it in).
+    await page.evaluate(() => {
+      const q = Module.qv, setGain = q.setGain;
+      q.heard = [];
+      q.setGain = () => {
+        if (q.heard[q.heard.length - 1] !== q.hz) q.heard.push(q.hz);
+        setGain();
+      };
+    });
+    await w.press(235, 375);  // Sound: Beeps -> Music
+    await w.press(320, 450);
+    await page.waitForFunction(() => Module.qv.heard.filter((hz) => hz > 0).length >= 3);
+  });
+
+  await step('two fingers on the margin: the tunes stop, the game screen comes', async () => {
+    const cdp = await context.newCDPSession(page);
+    const notesBefore = await page.evaluate(() => Module.qv.heard.filter((hz) => hz > 0).length);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(20, 300), at(20, 400)] });
+    await page.waitForFunction(() => Module.qv.hz === 0);
+    await w.waitForPicture('the game screen', gameShown);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const heard = await page.evaluate(() => Module.qv.heard);
+    const notes = heard.filter((hz) => hz > 0).length;
+    // The start tune has 44 notes; the one sounding when the fingers came,
+    // and perhaps the next, are heard.
+    assert.ok(notes <= notesBefore + 2, `${notes - notesBefore} notes after the fingers came (${heard})`);
+    assert.strictEqual(heard[heard.length - 1], 0, 'a tone still sounds');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
 // Every screen the player may have: the whole picture is there (the
 // command panel and Setup's Done are found in a screenshot), scaled by the
 // rule, and a press lands where it was made. The phone is held upright,

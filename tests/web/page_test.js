@@ -97,13 +97,14 @@ function findChromium() {
 // The page's files from 127.0.0.1 on a free port, never from a browser's
 // HTTP cache: with no network only the page's own copy can answer. A name
 // in `held` is answered once its promise resolves (a slow connection), one
-// in `replaced` with other contents (a new build).
+// in `replaced` with other contents (a new build), one in `missing` not at
+// all (404).
 function serve(dir) {
   const types = {
     '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8', '.webmanifest': 'application/manifest+json',
   };
-  const held = {}, replaced = {};
+  const held = {}, replaced = {}, missing = new Set();
   const server = http.createServer(async (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
@@ -112,6 +113,10 @@ function serve(dir) {
       return;
     }
     if (held[name.slice(1)]) await held[name.slice(1)];
+    if (missing.has(name.slice(1))) {
+      res.writeHead(404).end();
+      return;
+    }
     const other = replaced[name.slice(1)];
     (other ? (f, done) => done(null, other) : fs.readFile)(file, (err, body) => {
       if (err) {
@@ -127,6 +132,7 @@ function serve(dir) {
   });
   server.held = held;
   server.replaced = replaced;
+  server.missing = missing;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -298,6 +304,13 @@ test('the page plays a game in headless Chromium', async (t) => {
   const { logged, waitForPicture, problems, logs } = w;
   const click = w.press;
   const step = stepper(t);
+  // Whatever the page's Content-Security-Policy refuses, from its start.
+  await page.addInitScript(() => {
+    window.refused = [];
+    document.addEventListener('securitypolicyviolation', (e) =>
+      window.refused.push(`${e.violatedDirective} ${e.blockedURI || 'inline'}`));
+  });
+  const refused = () => page.evaluate(() => window.refused);
 
   // Never page.evaluate or waitForFunction before the first click: both
   // grant the page user activation and would let sound start unasked.
@@ -389,6 +402,12 @@ test('the page plays a game in headless Chromium', async (t) => {
     assert.ok(!logs.some((text) => /^quorvel: exit/.test(text)), 'the program ended without a key');
   });
 
+  await step('the Content-Security-Policy refused nothing while the game ran', async () => {
+    assert.match(await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content'),
+      /default-src 'self'; script-src 'self' 'sha256-[^']+' 'wasm-unsafe-eval'/);
+    assert.deepStrictEqual(await refused(), []);
+  });
+
   await step('a key ends the program, the page offers another game', async () => {
     const exit = logged(/^quorvel: exit \d+$/, 5000);
     await page.keyboard.press('Enter');
@@ -401,9 +420,63 @@ test('the page plays a game in headless Chromium', async (t) => {
     await again.click();
     await first;
     assert.ok(!(await end.isVisible()), 'the new game still shows the note');
+    assert.deepStrictEqual(await refused(), [], 'refused in the new game');
   });
 
   assert.deepStrictEqual(problems, []);
+});
+
+// The policy's hashes are those of the page's one inline script and style:
+// an edit of either without the hash stops the page.
+test('the Content-Security-Policy\'s hashes match the inline script and style', () => {
+  const html = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
+  const policy = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(html)[1];
+  for (const [tag, directive] of [['script', 'script-src'], ['style', 'style-src']]) {
+    const inline = [...html.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))];
+    assert.strictEqual(inline.length, 1, `one inline ${tag}`);
+    const hash = `'sha256-${require('crypto').createHash('sha256').update(inline[0][1]).digest('base64')}'`;
+    const said = policy.split(';').map((d) => d.trim()).find((d) => d.startsWith(directive + ' '));
+    assert.ok(said && said.split(' ').includes(hash), `${directive} wants ${hash} (web/index.html): ${said}`);
+  }
+});
+
+// A file of the program that does not come, or comes damaged: the page
+// names it and offers a reload, which starts the game once the file is
+// right. No service worker: the page alone.
+test('a failed download names its file and offers a reload', async (t) => {
+  const wasm = fs.readFileSync(path.join(pageDir, 'quorvel.wasm'));
+  const heal = () => {
+    server.missing.clear();
+    delete server.replaced['quorvel.wasm'];
+  };
+  const cases = [
+    ['quorvel.wasm missing', () => server.missing.add('quorvel.wasm'),
+      /quorvel\.wasm could not be downloaded \(the server answered 404\)/],
+    ['quorvel.wasm cut short', () => { server.replaced['quorvel.wasm'] = wasm.subarray(0, wasm.length >> 1); },
+      /quorvel\.wasm is damaged/],
+    ['quorvel.js missing', () => server.missing.add('quorvel.js'), /quorvel\.js could not be downloaded/],
+  ];
+  for (const [what, spoil, says] of cases)
+    await t.test(what, async (st) => {
+      const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, serviceWorkers: 'block' });
+      st.after(async () => {
+        heal();
+        await context.close();
+      });
+      const page = await context.newPage();
+      const w = watch(page);
+      spoil();
+      await page.goto(home);
+      const end = page.locator('#end');
+      await end.waitFor({ state: 'visible' });
+      assert.match(await end.innerText(), says);
+      assert.ok(!(await page.locator('#loading').isVisible()), 'the loading note stays');
+      heal();
+      const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+      await page.getByRole('button', { name: 'Reload' }).click();
+      await first;
+      assert.ok(!(await end.isVisible()), 'the note stays after the reload');
+    });
 });
 
 // The Options window over the game screen: the page window's grey where

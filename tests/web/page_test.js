@@ -94,19 +94,24 @@ function findChromium() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-// The page's files from 127.0.0.1 on a free port, never from a browser's
-// HTTP cache: with no network only the page's own copy can answer. A name
-// in `held` is answered once its promise resolves (a slow connection), one
-// in `replaced` with other contents (a new build), one in `missing` not at
-// all (404).
+// The page's files from 127.0.0.1 on a free port, at / and, as two copies
+// of the game on one site, at /a/ and /b/. Never fresh from a browser's
+// HTTP cache (no-cache: each load asks the server), so that with no
+// network only the page's own copy can answer; a service worker may take
+// what the page loaded from that cache. A name in `held` is answered once
+// its promise resolves (a slow connection), one in `replaced` with other
+// contents (a new build; "b/sw.js" only under /b/), one in `missing` not
+// at all (404). Every path asked for is noted in `fetched`.
 function serve(dir) {
   const types = {
     '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8', '.webmanifest': 'application/manifest+json',
   };
-  const held = {}, replaced = {}, missing = new Set();
+  const held = {}, replaced = {}, missing = new Set(), fetched = [];
   const server = http.createServer(async (req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const asked = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    fetched.push(asked);
+    const name = asked.replace(/^\/[ab]\//, '/');
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir + path.sep)) {
       res.writeHead(403).end();
@@ -117,7 +122,7 @@ function serve(dir) {
       res.writeHead(404).end();
       return;
     }
-    const other = replaced[name.slice(1)];
+    const other = replaced[asked.slice(1)] || replaced[name.slice(1)];
     (other ? (f, done) => done(null, other) : fs.readFile)(file, (err, body) => {
       if (err) {
         res.writeHead(404).end();
@@ -125,16 +130,23 @@ function serve(dir) {
       }
       res.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-store',
+        'Cache-Control': 'no-cache',
       });
       res.end(body);
     });
   });
-  server.held = held;
-  server.replaced = replaced;
-  server.missing = missing;
+  Object.assign(server, { held, replaced, missing, fetched });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
+
+// Once the page's scope has a service worker that has taken its files.
+const workerReady = (page) => page.evaluate(() => Promise.race([
+  navigator.serviceWorker.ready.then(async (r) => {
+    const sw = r.active;
+    while (sw.state !== 'activated') await new Promise((done) => sw.addEventListener('statechange', done, { once: true }));
+    return true;
+  }),
+  new Promise((r) => setTimeout(() => r(false), 15000))]));
 
 let server, browser, home;
 // Chromium's emulated device scale lays a page out in CSS pixels and
@@ -716,9 +728,7 @@ test('after one visit the page plays with no network', async (t) => {
     assert.strictEqual(await page.locator('link[rel="icon"][sizes="32x32"]').getAttribute('href'), 'icon-32.png');
     assert.ok((await page.locator('a[href="Quorvel.txt"]').count()) > 0, 'no link to the manual');
     // Ready for offline play once the service worker has kept every file.
-    const ready = await page.evaluate(() => Promise.race([
-      navigator.serviceWorker.ready.then(() => true), new Promise((r) => setTimeout(() => r(false), 15000))]));
-    assert.ok(ready, 'no service worker took the page within 15 s');
+    assert.ok(await workerReady(page), 'no service worker took the page within 15 s');
   });
 
   await step('with no network: the page starts, keeps its files, and plays', async () => {
@@ -767,8 +777,9 @@ test('after one visit the page plays with no network', async (t) => {
   await step('a new build waits for the game to end and comes with the next one', async () => {
     await context.setOffline(false);
     const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
-    assert.match(worker, /'quorvel-[0-9a-f]+'/);
-    server.replaced['sw.js'] = worker.replace(/'quorvel-[0-9a-f]+'/, "'quorvel-next'");
+    assert.match(worker, /const version = '[0-9a-f]{16}'/);
+    server.replaced['sw.js'] = worker.replace(/const version = '[0-9a-f]{16}'/, "const version = 'next'");
+    const next = `quorvel ${home} next`;
     t.after(() => delete server.replaced['sw.js']);
     const waiting = await page.evaluate(async () => {
       const r = await navigator.serviceWorker.getRegistration();
@@ -778,7 +789,7 @@ test('after one visit the page plays with no network', async (t) => {
     });
     assert.ok(waiting, 'the new build is not waiting');
     const kept = await page.evaluate(() => caches.keys());
-    assert.ok(kept.some((k) => k !== 'quorvel-next'), `the new build took over a game (${kept})`);
+    assert.ok(kept.some((k) => k !== next), `the new build took over a game (${kept})`);
     await w.press(520, 155);
     await w.waitForPicture('the "Exit to DOS?" box', (pic) =>
       near(pic(70, 210), colour.blue) && near(pic(115, 255), colour.cyan));
@@ -793,8 +804,54 @@ test('after one visit the page plays with no network', async (t) => {
     const first = w.logged(/^quorvel: first frame after \d+ ms$/);
     await page.getByRole('button', { name: 'Play again' }).click();
     await first;
-    assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['quorvel-next']);
+    assert.deepStrictEqual(await page.evaluate(() => caches.keys()), [next]);
     assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the page has no worker');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
+// Two copies of the game on one site, of two builds, under /a/ and /b/:
+// the first visit asks the server for each file once (the worker takes
+// what the page loaded), and neither worker deletes the other's files, so
+// each copy starts with no network after a visit to the other.
+test('two copies of the game on one site keep their own files', async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const w = watch(page);
+  const step = stepper(t);
+  const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  server.replaced['b/sw.js'] = worker.replace(/const version = '[0-9a-f]{16}'/, "const version = 'b'");
+  t.after(() => delete server.replaced['b/sw.js']);
+  const visit = async (url) => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(url);
+    await first;
+    await w.waitForPicture(`the question at ${url}`, questionShown);
+  };
+
+  await step('the first visit to /a/ asks for each file once', async () => {
+    server.fetched.length = 0;
+    await visit(home + 'a/');
+    assert.ok(await workerReady(page), 'no service worker took /a/ within 15 s');
+    const counts = {};
+    for (const p of server.fetched) counts[p] = (counts[p] || 0) + 1;
+    const twice = Object.entries(counts).filter(([, n]) => n > 1);
+    assert.deepStrictEqual(twice, [], `asked for more than once: ${twice.map(([p, n]) => `${p} ${n} times`)}`);
+    const asked = Object.keys(counts).map((p) => (p === '/a/' ? 'index.html' : p.replace(/^\/a\//, ''))).sort();
+    assert.deepStrictEqual(asked, fs.readdirSync(pageDir).sort());
+  });
+
+  await step('a visit to /b/, then each starts with no network', async () => {
+    await visit(home + 'b/');
+    assert.ok(await workerReady(page), 'no service worker took /b/ within 15 s');
+    await context.setOffline(true);
+    await visit(home + 'a/');
+    await visit(home + 'b/');
+    const names = await page.evaluate(() => caches.keys());
+    assert.deepStrictEqual(names.sort(), [`quorvel ${home}a/ `, `quorvel ${home}b/ b`].map((n, i) =>
+      i === 0 ? n + /const version = '([0-9a-f]{16})'/.exec(worker)[1] : n).sort());
   });
 
   assert.deepStrictEqual(w.problems, []);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "host/common/pointer_state.h"
 #include "host/host.h"
 #include "host/png/png_file.h"
 #include "host/script/script_host.h"
@@ -131,13 +132,56 @@ TEST_F(ScriptHost, PressBetweenPollsIsReadOnceAtItsPlace) {
   EXPECT_EQ(y, 60);
   host::PointerButtons(l, r, m);
   EXPECT_TRUE(l);
-  EXPECT_FALSE(r) << "only the left button is latched; a short right click inside a note is no stop";
+  EXPECT_TRUE(r) << "a quick right click between two polls is lost";
+  EXPECT_FALSE(m);
   host::PointerPosition(x, y);
   EXPECT_EQ(x, 70);
   EXPECT_EQ(y, 80);
   host::PointerButtons(l, r, m);
   EXPECT_FALSE(l);
-  EXPECT_FALSE(r);
+  EXPECT_FALSE(r) << "a quick right click read twice";
+}
+
+// The right and middle buttons: down while held, and down at one read
+// after a press that came and went since the read before.
+TEST(PointerState, RightAndMiddlePressesAreReadOnce) {
+  struct Change {
+    int Button;
+    bool Down;
+  };
+  struct Case {
+    const char* What;
+    std::vector<Change> Before;  // between the first two reads
+    bool Right, Middle;          // the second read
+    std::vector<Change> Then;    // between the second and the third
+    bool RightAfter, MiddleAfter;
+  };
+  const Case cases[] = {
+      {"nothing", {}, false, false, {}, false, false},
+      {"a quick right click", {{1, true}, {1, false}}, true, false, {}, false, false},
+      {"a quick middle click", {{2, true}, {2, false}}, false, true, {}, false, false},
+      {"right held", {{1, true}}, true, false, {}, true, false},
+      {"right held, let go", {{1, true}}, true, false, {{1, false}}, false, false},
+      {"right held, let go and pressed again", {{1, true}}, true, false, {{1, false}, {1, true}, {1, false}}, true,
+       false},
+      {"a down seen twice is one press", {{2, true}, {2, true}, {2, false}}, false, true, {}, false, false},
+      {"a left click latches neither", {{0, true}, {0, false}}, false, false, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    host::PointerState p;
+    bool l, r, m;
+    host::LeftPress press;
+    host::ReadPointerButtons(p, l, r, m, press, true);
+    for (const Change& ch : c.Before) host::PointerButtonChange(p, ch.Button, ch.Down, 0);
+    host::ReadPointerButtons(p, l, r, m, press, false);
+    EXPECT_EQ(r, c.Right);
+    EXPECT_EQ(m, c.Middle);
+    for (const Change& ch : c.Then) host::PointerButtonChange(p, ch.Button, ch.Down, 0);
+    host::ReadPointerButtons(p, l, r, m, press, true);
+    EXPECT_EQ(r, c.RightAfter);
+    EXPECT_EQ(m, c.MiddleAfter);
+  }
 }
 
 // Left presses made between two polls wait in their order, each read once

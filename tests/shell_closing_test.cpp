@@ -208,6 +208,8 @@ TEST_F(TextScreen, ClosingScreenEndsOnAKeyOrAnyButtonAndLeavesTheKey) {
       {"wait 300\nkey\nwait 1000\n", 300, 303, true},
       {"wait 300\nclick 10 10\nwait 1000\n", 300, 303, false},
       {"wait 300\nright 20\nwait 1000\n", 300, 303, false},
+      // Down and up between two polls: seen all the same.
+      {"wait 300\nright 0\nwait 1000\n", 300, 303, false},
       {"hold 600 400 5000\n", 0, 3, false},
       {"right 5000\n", 0, 3, false},
   };

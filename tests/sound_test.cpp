@@ -161,7 +161,9 @@ TEST_F(Sound, RightHeldAtTheStartSkipsTheWholeTune) {
   }
 }
 
-TEST_F(Sound, RightHeldPastANoteEndsStartTuneWithThatNote) {
+// A right press ends the tune with the note it came in, held or not: a
+// click that comes and goes inside a note is read once after it.
+TEST_F(Sound, RightPressInANoteEndsStartTuneWithThatNote) {
   const std::vector<uint64_t> starts = ToneStarts(StartNotes);
   struct Press {
     const char* What;
@@ -171,10 +173,14 @@ TEST_F(Sound, RightHeldPastANoteEndsStartTuneWithThatNote) {
     uint64_t Tail;    // reads after the last note until the tone goes off
   };
   const Press presses[] = {
-      {"within note 10", starts[10] + 50, 400, 11, PollMs},
-      {"within the first note", starts[0] + 1, 300, 1, PollMs},
-      {"right after note 10's end read", starts[10] + StartNotes[10].Ms + PollMs, 400, 11, 2 * PollMs},
-      {"within the last note", starts[43] + 100, 1000, 44, PollMs},
+      {"held from within note 10", starts[10] + 50, 400, 11, PollMs},
+      {"held from within the first note", starts[0] + 1, 300, 1, PollMs},
+      {"held from right after note 10's end read", starts[10] + StartNotes[10].Ms + PollMs, 400, 11, 2 * PollMs},
+      {"held from within the last note", starts[43] + 100, 1000, 44, PollMs},
+      {"clicked within note 7", starts[7] + 50, 100, 8, PollMs},
+      {"clicked within the first note, from its start", starts[0], 199, 1, PollMs},
+      {"clicked within the last note", starts[43] + 10, 380, 44, PollMs},
+      {"clicked for 1 ms within note 20", starts[20] + 1, 1, 21, PollMs},
   };
   for (const Press& press : presses) {
     SCOPED_TRACE(press.What);
@@ -186,30 +192,6 @@ TEST_F(Sound, RightHeldPastANoteEndsStartTuneWithThatNote) {
     EXPECT_EQ(script::Clock(), want.back().Start + want.back().Duration) << "returns as the tone goes off";
     EXPECT_EQ(TonesAfterSilence(), Show(want));
     EXPECT_FALSE(script::PointerShown());
-  }
-}
-
-TEST_F(Sound, RightClickWithinANoteChangesNothing) {
-  const std::vector<uint64_t> starts = ToneStarts(StartNotes);
-  struct Click {
-    size_t Note;
-    uint64_t After;  // ms into the note's tone
-    uint64_t Hold;
-  };
-  const Click clicks[] = {{7, 50, 100}, {0, 0, 199}, {43, 10, 380}, {20, 1, 1}};
-  for (const Click& click : clicks) {
-    SCOPED_TRACE("note " + std::to_string(click.Note));
-    ASSERT_LT(click.After + click.Hold, StartNotes[click.Note].Ms);
-    script::Reset(T0);
-    MouseReset();
-    Load("wait " + std::to_string(starts[click.Note] + click.After - T0) + "\nright " + std::to_string(click.Hold) +
-         "\n");
-    StartTune();
-    // Every note exactly as without the click.
-    const std::vector<script::Tone> want = Undisturbed(StartNotes, StartNotes.size(), PollMs);
-    EXPECT_EQ(script::Clock(), want.back().Start + want.back().Duration);
-    EXPECT_EQ(TonesAfterSilence(), Show(want));
-    EXPECT_TRUE(script::PointerShown());
   }
 }
 
@@ -226,7 +208,7 @@ TEST_F(Sound, PlayNoteSoundsUntilTheNextToneAndReportsAHeldRightButton) {
       {"nothing pressed", false, "", false, true, 100 + 2 * PollMs},
       {"right held from the start", true, "", true, false, PollMs},
       {"right pressed during the note and held", false, "wait 40\nright 200\n", true, true, 100 + 2 * PollMs},
-      {"right clicked within the note", false, "wait 40\nright 30\n", false, true, 100 + 2 * PollMs},
+      {"right clicked within the note", false, "wait 40\nright 30\n", true, true, 100 + 2 * PollMs},
       {"left held throughout", false, "hold 5 5 500\n", false, true, 100 + 2 * PollMs},
   };
   for (const Case& c : cases) {
@@ -317,7 +299,7 @@ TEST(SoundInTheGame, RightHeldFromTheStartSilencesTheStartTune) {
   EXPECT_LT(tones[0].Start, MusicSetupMs + 500) << "the start tune returned at once";
 }
 
-TEST(SoundInTheGame, RightPressedInTheMiddleOfStartTuneEndsItWithThatNote) {
+TEST(SoundInTheGame, RightPressedOrClickedInTheMiddleOfStartTuneEndsItWithThatNote) {
   const auto whole = RunMusic("music_reference", "wait 11000\n");
   ASSERT_GT(whole.size(), 12u);
   for (size_t note : {3u, 11u}) {
@@ -330,11 +312,12 @@ TEST(SoundInTheGame, RightPressedInTheMiddleOfStartTuneEndsItWithThatNote) {
     ExpectTune(tones, next, ReadyNotes, ReadyNotes.size());
     EXPECT_EQ(tones.size(), note + 1 + ReadyNotes.size());
   }
-  // A click shorter than a note and inside it changes nothing.
+  // A click shorter than a note and inside it ends the tune with it too.
   const uint64_t at = whole[7].Start + 20;
   const auto clicked = RunMusic("music_right_click", "wait " + std::to_string(at - MusicSetupMs) + "\nright 100\nwait 11000\n");
-  ExpectTune(clicked, 0, StartNotes, StartNotes.size());
-  EXPECT_EQ(clicked.size(), StartNotes.size() + ReadyNotes.size());
+  const size_t next = ExpectTune(clicked, 0, StartNotes, 8);
+  ExpectTune(clicked, next, ReadyNotes, ReadyNotes.size());
+  EXPECT_EQ(clicked.size(), 8 + ReadyNotes.size());
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void LeaveGraphics();
 // oldest unread press until then. A PointerButtons right after a
 // PointerPosition answers from the input of that position read, so a press
 // is never paired with the place before its move. The other buttons read as
-// they are: a short right click inside a note must not stop a tune.
+// they are, and also as down once after a press that came and went since
+// the last read: a quick right click inside a note stops the tune.
 void PointerPosition(int& x, int& y);
 void ShowPointer(bool shown);
 

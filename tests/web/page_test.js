@@ -94,25 +94,35 @@ function findChromium() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-// The page's files from 127.0.0.1 on a free port, never from a browser's
-// HTTP cache: with no network only the page's own copy can answer. A name
-// in `held` is answered once its promise resolves (a slow connection), one
-// in `replaced` with other contents (a new build).
+// The page's files from 127.0.0.1 on a free port, at / and, as two copies
+// of the game on one site, at /a/ and /b/. Never fresh from a browser's
+// HTTP cache (no-cache: each load asks the server), so that with no
+// network only the page's own copy can answer; a service worker may take
+// what the page loaded from that cache. A name in `held` is answered once
+// its promise resolves (a slow connection), one in `replaced` with other
+// contents (a new build; "b/sw.js" only under /b/), one in `missing` not
+// at all (404). Every path asked for is noted in `fetched`.
 function serve(dir) {
   const types = {
     '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8', '.webmanifest': 'application/manifest+json',
   };
-  const held = {}, replaced = {};
+  const held = {}, replaced = {}, missing = new Set(), fetched = [];
   const server = http.createServer(async (req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const asked = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    fetched.push(asked);
+    const name = asked.replace(/^\/[ab]\//, '/');
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir + path.sep)) {
       res.writeHead(403).end();
       return;
     }
     if (held[name.slice(1)]) await held[name.slice(1)];
-    const other = replaced[name.slice(1)];
+    if (missing.has(name.slice(1))) {
+      res.writeHead(404).end();
+      return;
+    }
+    const other = replaced[asked.slice(1)] || replaced[name.slice(1)];
     (other ? (f, done) => done(null, other) : fs.readFile)(file, (err, body) => {
       if (err) {
         res.writeHead(404).end();
@@ -120,15 +130,23 @@ function serve(dir) {
       }
       res.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-store',
+        'Cache-Control': 'no-cache',
       });
       res.end(body);
     });
   });
-  server.held = held;
-  server.replaced = replaced;
+  Object.assign(server, { held, replaced, missing, fetched });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
+
+// Once the page's scope has a service worker that has taken its files.
+const workerReady = (page) => page.evaluate(() => Promise.race([
+  navigator.serviceWorker.ready.then(async (r) => {
+    const sw = r.active;
+    while (sw.state !== 'activated') await new Promise((done) => sw.addEventListener('statechange', done, { once: true }));
+    return true;
+  }),
+  new Promise((r) => setTimeout(() => r(false), 15000))]));
 
 let server, browser, home;
 // Chromium's emulated device scale lays a page out in CSS pixels and
@@ -298,6 +316,13 @@ test('the page plays a game in headless Chromium', async (t) => {
   const { logged, waitForPicture, problems, logs } = w;
   const click = w.press;
   const step = stepper(t);
+  // Whatever the page's Content-Security-Policy refuses, from its start.
+  await page.addInitScript(() => {
+    window.refused = [];
+    document.addEventListener('securitypolicyviolation', (e) =>
+      window.refused.push(`${e.violatedDirective} ${e.blockedURI || 'inline'}`));
+  });
+  const refused = () => page.evaluate(() => window.refused);
 
   // Never page.evaluate or waitForFunction before the first click: both
   // grant the page user activation and would let sound start unasked.
@@ -389,6 +414,12 @@ test('the page plays a game in headless Chromium', async (t) => {
     assert.ok(!logs.some((text) => /^quorvel: exit/.test(text)), 'the program ended without a key');
   });
 
+  await step('the Content-Security-Policy refused nothing while the game ran', async () => {
+    assert.match(await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content'),
+      /default-src 'self'; script-src 'self' 'sha256-[^']+' 'wasm-unsafe-eval'/);
+    assert.deepStrictEqual(await refused(), []);
+  });
+
   await step('a key ends the program, the page offers another game', async () => {
     const exit = logged(/^quorvel: exit \d+$/, 5000);
     await page.keyboard.press('Enter');
@@ -401,9 +432,176 @@ test('the page plays a game in headless Chromium', async (t) => {
     await again.click();
     await first;
     assert.ok(!(await end.isVisible()), 'the new game still shows the note');
+    assert.deepStrictEqual(await refused(), [], 'refused in the new game');
   });
 
   assert.deepStrictEqual(problems, []);
+});
+
+// The policy's hashes are those of the page's one inline script and style:
+// an edit of either without the hash stops the page.
+test('the Content-Security-Policy\'s hashes match the inline script and style', () => {
+  const html = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
+  const policy = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(html)[1];
+  for (const [tag, directive] of [['script', 'script-src'], ['style', 'style-src']]) {
+    const inline = [...html.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))];
+    assert.strictEqual(inline.length, 1, `one inline ${tag}`);
+    const hash = `'sha256-${require('crypto').createHash('sha256').update(inline[0][1]).digest('base64')}'`;
+    const said = policy.split(';').map((d) => d.trim()).find((d) => d.startsWith(directive + ' '));
+    assert.ok(said && said.split(' ').includes(hash), `${directive} wants ${hash} (web/index.html): ${said}`);
+  }
+});
+
+// A file of the program that does not come, or comes damaged: the page
+// names it and offers a reload, which starts the game once the file is
+// right. No service worker: the page alone.
+test('a failed download names its file and offers a reload', async (t) => {
+  const wasm = fs.readFileSync(path.join(pageDir, 'quorvel.wasm'));
+  const heal = () => {
+    server.missing.clear();
+    delete server.replaced['quorvel.wasm'];
+  };
+  const cases = [
+    ['quorvel.wasm missing', () => server.missing.add('quorvel.wasm'),
+      /quorvel\.wasm could not be downloaded \(the server answered 404\)/],
+    ['quorvel.wasm cut short', () => { server.replaced['quorvel.wasm'] = wasm.subarray(0, wasm.length >> 1); },
+      /quorvel\.wasm is damaged/],
+    ['quorvel.js missing', () => server.missing.add('quorvel.js'), /quorvel\.js could not be downloaded/],
+  ];
+  for (const [what, spoil, says] of cases)
+    await t.test(what, async (st) => {
+      const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, serviceWorkers: 'block' });
+      st.after(async () => {
+        heal();
+        await context.close();
+      });
+      const page = await context.newPage();
+      const w = watch(page);
+      spoil();
+      await page.goto(home);
+      const end = page.locator('#end');
+      await end.waitFor({ state: 'visible' });
+      assert.match(await end.innerText(), says);
+      assert.ok(!(await page.locator('#loading').isVisible()), 'the loading note stays');
+      heal();
+      const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+      await page.getByRole('button', { name: 'Reload' }).click();
+      await first;
+      assert.ok(!(await end.isVisible()), 'the note stays after the reload');
+    });
+});
+
+// The Options window over the game screen: the page window's grey where
+// the board's margin and the panel were, and the red title.
+const optionsShown = (pic) => {
+  if (!near(pic(460, 440), colour.grey) || !near(pic(460, 130), colour.grey)) return false;
+  let red = 0;
+  for (let y = 98; y < 140; ++y) for (let x = 230; x < 390; ++x) if (near(pic(x, y), colour.red)) ++red;
+  return red >= 100;
+};
+
+// The bar's Options control asks for the window as F2 does: the same
+// window, pixel for pixel. The picture leaves room beside it for the bar.
+test('the Options control opens the Options window as F2 does', async (t) => {
+  const page = await browser.newPage({ viewport: { width: 1600, height: 600 }, deviceScaleFactor: 1 });
+  t.after(() => page.close());
+  const w = watch(page);
+  const step = stepper(t);
+  const canvasPixels = () => page.locator('canvas').evaluate((c) => c.toDataURL());
+  let afterF2;
+
+  await step('to the game screen', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    await first;
+    await w.waitForPicture('the question', questionShown);
+    await w.press(420, 390);
+    await w.waitForPicture('Setup', setupShown);
+    await w.press(320, 450);
+    await w.waitForPicture('the game screen', gameShown);
+  });
+
+  await step('F2, then Done', async () => {
+    await page.keyboard.press('F2');
+    await w.waitForPicture('the Options window after F2', optionsShown);
+    afterF2 = await canvasPixels();
+    // Not where Setup's Done was pressed: soon after it that would be the
+    // second click of a double click, spent with it.
+    await w.press(345, 462);
+    await w.waitForPicture('the game screen after Done', (pic) => gameShown(pic) && !optionsShown(pic));
+  });
+
+  await step('the Options control, beside the manual\'s link', async () => {
+    const options = page.getByRole('button', { name: 'Options (F2)' });
+    assert.ok(await options.isVisible(), 'no Options control where the picture leaves room');
+    assert.ok(await page.locator('#manual').isVisible(), 'the Options control without the manual\'s link');
+    // The bar at its widest, the mute note in it, still beside the picture.
+    await page.keyboard.press('m');
+    await checkPlacement(page, w, 1);
+    await page.keyboard.press('m');
+    await options.click();
+    await w.waitForPicture('the Options window after the control', optionsShown);
+    assert.strictEqual(await canvasPixels(), afterF2, 'the control\'s window differs from F2\'s');
+    // The control kept no focus: Enter is a key for the game, not a second request.
+    await w.press(300, 440);
+    await w.waitForPicture('the game screen after Done', (pic) => gameShown(pic) && !optionsShown(pic));
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    assert.ok(!optionsShown(await w.picture()), 'Enter pressed the Options control again');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
+// On a touch screen a second finger held down is the right button: two
+// fingers silence the start tune (Music chosen in Setup), and the ready
+// tune after it, with the game going on.
+test('two fingers held silence a tune', async (t) => {
+  const context = await browser.newContext({ viewport, hasTouch: true });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const w = watch(page, { touch: true });
+  const step = stepper(t);
+  const at = (x, y) => ({ x: left + (x + 0.5) * scale, y: top + (y + 0.5) * scale });
+
+  await step('Music in Setup, Done: the start tune plays', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    await first;
+    await w.waitForPicture('the question', questionShown);
+    await w.press(420, 390);
+    await w.waitForPicture('Setup', setupShown);
+    // Every tone the page is told of, in order (the sound is on: a touch
+    // let it in).
+    await page.evaluate(() => {
+      const q = Module.qv, setGain = q.setGain;
+      q.heard = [];
+      q.setGain = () => {
+        if (q.heard[q.heard.length - 1] !== q.hz) q.heard.push(q.hz);
+        setGain();
+      };
+    });
+    await w.press(235, 375);  // Sound: Beeps -> Music
+    await w.press(320, 450);
+    await page.waitForFunction(() => Module.qv.heard.filter((hz) => hz > 0).length >= 3);
+  });
+
+  await step('two fingers on the margin: the tunes stop, the game screen comes', async () => {
+    const cdp = await context.newCDPSession(page);
+    const notesBefore = await page.evaluate(() => Module.qv.heard.filter((hz) => hz > 0).length);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at(20, 300), at(20, 400)] });
+    await page.waitForFunction(() => Module.qv.hz === 0);
+    await w.waitForPicture('the game screen', gameShown);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const heard = await page.evaluate(() => Module.qv.heard);
+    const notes = heard.filter((hz) => hz > 0).length;
+    // The start tune has 44 notes; the one sounding when the fingers came,
+    // and perhaps the next, are heard.
+    assert.ok(notes <= notesBefore + 2, `${notes - notesBefore} notes after the fingers came (${heard})`);
+    assert.strictEqual(heard[heard.length - 1], 0, 'a tone still sounds');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
 });
 
 // Every screen the player may have: the whole picture is there (the
@@ -530,9 +728,7 @@ test('after one visit the page plays with no network', async (t) => {
     assert.strictEqual(await page.locator('link[rel="icon"][sizes="32x32"]').getAttribute('href'), 'icon-32.png');
     assert.ok((await page.locator('a[href="Quorvel.txt"]').count()) > 0, 'no link to the manual');
     // Ready for offline play once the service worker has kept every file.
-    const ready = await page.evaluate(() => Promise.race([
-      navigator.serviceWorker.ready.then(() => true), new Promise((r) => setTimeout(() => r(false), 15000))]));
-    assert.ok(ready, 'no service worker took the page within 15 s');
+    assert.ok(await workerReady(page), 'no service worker took the page within 15 s');
   });
 
   await step('with no network: the page starts, keeps its files, and plays', async () => {
@@ -581,8 +777,9 @@ test('after one visit the page plays with no network', async (t) => {
   await step('a new build waits for the game to end and comes with the next one', async () => {
     await context.setOffline(false);
     const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
-    assert.match(worker, /'quorvel-[0-9a-f]+'/);
-    server.replaced['sw.js'] = worker.replace(/'quorvel-[0-9a-f]+'/, "'quorvel-next'");
+    assert.match(worker, /const version = '[0-9a-f]{16}'/);
+    server.replaced['sw.js'] = worker.replace(/const version = '[0-9a-f]{16}'/, "const version = 'next'");
+    const next = `quorvel ${home} next`;
     t.after(() => delete server.replaced['sw.js']);
     const waiting = await page.evaluate(async () => {
       const r = await navigator.serviceWorker.getRegistration();
@@ -592,7 +789,7 @@ test('after one visit the page plays with no network', async (t) => {
     });
     assert.ok(waiting, 'the new build is not waiting');
     const kept = await page.evaluate(() => caches.keys());
-    assert.ok(kept.some((k) => k !== 'quorvel-next'), `the new build took over a game (${kept})`);
+    assert.ok(kept.some((k) => k !== next), `the new build took over a game (${kept})`);
     await w.press(520, 155);
     await w.waitForPicture('the "Exit to DOS?" box', (pic) =>
       near(pic(70, 210), colour.blue) && near(pic(115, 255), colour.cyan));
@@ -607,8 +804,54 @@ test('after one visit the page plays with no network', async (t) => {
     const first = w.logged(/^quorvel: first frame after \d+ ms$/);
     await page.getByRole('button', { name: 'Play again' }).click();
     await first;
-    assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['quorvel-next']);
+    assert.deepStrictEqual(await page.evaluate(() => caches.keys()), [next]);
     assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'the page has no worker');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
+// Two copies of the game on one site, of two builds, under /a/ and /b/:
+// the first visit asks the server for each file once (the worker takes
+// what the page loaded), and neither worker deletes the other's files, so
+// each copy starts with no network after a visit to the other.
+test('two copies of the game on one site keep their own files', async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const w = watch(page);
+  const step = stepper(t);
+  const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8');
+  server.replaced['b/sw.js'] = worker.replace(/const version = '[0-9a-f]{16}'/, "const version = 'b'");
+  t.after(() => delete server.replaced['b/sw.js']);
+  const visit = async (url) => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(url);
+    await first;
+    await w.waitForPicture(`the question at ${url}`, questionShown);
+  };
+
+  await step('the first visit to /a/ asks for each file once', async () => {
+    server.fetched.length = 0;
+    await visit(home + 'a/');
+    assert.ok(await workerReady(page), 'no service worker took /a/ within 15 s');
+    const counts = {};
+    for (const p of server.fetched) counts[p] = (counts[p] || 0) + 1;
+    const twice = Object.entries(counts).filter(([, n]) => n > 1);
+    assert.deepStrictEqual(twice, [], `asked for more than once: ${twice.map(([p, n]) => `${p} ${n} times`)}`);
+    const asked = Object.keys(counts).map((p) => (p === '/a/' ? 'index.html' : p.replace(/^\/a\//, ''))).sort();
+    assert.deepStrictEqual(asked, fs.readdirSync(pageDir).sort());
+  });
+
+  await step('a visit to /b/, then each starts with no network', async () => {
+    await visit(home + 'b/');
+    assert.ok(await workerReady(page), 'no service worker took /b/ within 15 s');
+    await context.setOffline(true);
+    await visit(home + 'a/');
+    await visit(home + 'b/');
+    const names = await page.evaluate(() => caches.keys());
+    assert.deepStrictEqual(names.sort(), [`quorvel ${home}a/ `, `quorvel ${home}b/ b`].map((n, i) =>
+      i === 0 ? n + /const version = '([0-9a-f]{16})'/.exec(worker)[1] : n).sort());
   });
 
   assert.deepStrictEqual(w.problems, []);

@@ -132,15 +132,25 @@ EM_JS(int, qv_open, (const char* noKeys), {
     if (q.audio.state === 'suspended') q.audio.resume().catch(function() {});
   }
 
-  // Mouse, pen and touch alike through Pointer Events; only the primary
-  // pointer counts, so a second finger does nothing. A touch is a left
-  // press. The bits of `buttons` (left 1, right 2, middle 4) are in the
+  // Mouse, pen and touch alike through Pointer Events. The primary pointer
+  // is the mouse: a touch is a left press. A second finger held on the
+  // canvas is the right button (held, it silences a tune). The bits of `buttons` (left 1, right 2, middle 4) are in the
   // game's button order. Presses begin on the canvas only (a second button
   // while one is held comes as a move), releases count anywhere; the canvas
   // captures the pointer, so a release outside the page still arrives.
-  var held = 0;
+  var held = 0, second = null;
+  function secondFinger(e) {
+    if (e.pointerType !== 'touch') return;
+    if (e.type === 'pointerdown' && second === null && e.target === canvas) {
+      second = e.pointerId;
+      push(2, null, 1);
+    } else if ((e.type === 'pointerup' || e.type === 'pointercancel') && e.pointerId === second) {
+      second = null;
+      push(3, null, 1);
+    }
+  }
   function pointer(e) {
-    if (!e.isPrimary) return;
+    if (!e.isPrimary) return secondFinger(e);
     var place = toCanvas(e);
     var now = e.type === 'pointerup' || e.type === 'pointercancel' ? 0 : e.buttons & 7;
     var mayPress = e.target === canvas && (e.type === 'pointerdown' || held !== 0);
@@ -173,9 +183,12 @@ EM_JS(int, qv_open, (const char* noKeys), {
   canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
   // A release outside the page is never seen: let go of everything.
   window.addEventListener('blur', function() {
-    for (var b = 0; b < 3; ++b) if (held & (1 << b)) push(3, null, b);
+    for (var b = 0; b < 3; ++b) if ((held & (1 << b)) || (b === 1 && second !== null)) push(3, null, b);
     held = 0;
+    second = null;
   });
+  // The page's Options control: F2's request.
+  q.askOptions = function() { push(6, null, 0); };
   var modifiers = UTF8ToString(noKeys).split(' ');
   modifiers.pop();
   // M mutes or sounds again for the run; the page's bar says so.

@@ -6,6 +6,7 @@ namespace host {
 
 void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks) {
   if (button < 0 || button > 2) return;
+  if (button != 0 && down && !p.Down[button]) p.Latched[button] = true;
   p.Down[button] = down;
   if (button != 0) return;
   p.NewestHeld = down && p.UnreadCount < MaxUnreadPresses;
@@ -22,8 +23,9 @@ bool ButtonsReadPolls(const PointerState& p) { return !p.Paired; }
 
 void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, LeftPress& press, bool take) {
   left = p.Down[0] || p.UnreadCount > 0;
-  right = p.Down[1];
-  middle = p.Down[2];
+  right = p.Down[1] || p.Latched[1];
+  middle = p.Down[2] || p.Latched[2];
+  p.Latched[1] = p.Latched[2] = false;
   p.Paired = false;
   press = LeftPress{};
   if (take && p.UnreadCount > 0) {

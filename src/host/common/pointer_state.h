@@ -1,9 +1,9 @@
 // The pointer as a host knows it between two reads by the game, and the
 // one way every host answers host.h's PointerPosition and PointerButtons
-// from it. Only the left button's presses are kept until read, in the order
+// from it. The left button's presses are kept until read, in the order
 // they were made: a tap that begins and ends between two polls still counts
-// as a click, and two taps as two, while a right click inside a tune's note
-// must not stop the tune.
+// as a click, and two taps as two. A right or middle press that comes and
+// goes between two polls is read as down once: a quick click is never lost.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,7 @@ constexpr int MaxUnreadPresses = 8;
 struct PointerState {
   int X = ScreenWidth / 2, Y = ScreenHeight / 2;  // picture coordinates
   bool Down[3] = {};                              // left, right, middle
+  bool Latched[3] = {};                           // right, middle: went down since the last read
   UnreadPress Unread[MaxUnreadPresses];           // oldest first
   int UnreadCount = 0;
   bool NewestHeld = false;  // the last press kept is still down
@@ -49,7 +50,8 @@ void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, in
 void ReadPointerPosition(PointerState& p, int& x, int& y);
 // Whether the buttons read to come polls first: not when it pairs.
 bool ButtonsReadPolls(const PointerState& p);
-// The buttons as they are, the left one also down while a press is unread.
+// The buttons as they are, the left one also down while a press is unread,
+// the right and middle ones also once after a press since the last read.
 // With `take` the oldest unread press is handed over (read once, gone from
 // here); without it none is, and press tells only whether the one handed
 // over before is still down.

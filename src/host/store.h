@@ -20,4 +20,8 @@ std::string StoredWhere(const std::string& name);
 
 constexpr size_t MaxStoredText = 256 * 1024;
 
+// Whether an unfinished game is kept where the player has not said: on the
+// page (a phone ends pages it is not showing), not on the desktop.
+bool KeepsGamesByDefault();
+
 }  // namespace host

@@ -88,12 +88,12 @@ bool SetKey(Settings& s, const std::string& key, const std::string& v, bool& kno
 
 }  // namespace
 
-bool ParseSettings(const std::string& text, Settings& out, std::string& why) {
+bool ParseSettings(const std::string& text, Settings& out, std::string& why, const Settings& defaults) {
   if (text.size() > MaxSettingsText) {
     why = "larger than " + std::to_string(MaxSettingsText) + " bytes";
     return false;
   }
-  Settings s;
+  Settings s = defaults;
   std::set<std::string> seen;
   size_t start = 0;
   int line = 0;

@@ -38,10 +38,11 @@ struct Settings {
 // A store larger than this is not ours.
 constexpr size_t MaxSettingsText = 16 * 1024;
 
-// Reads the text whole or not at all: on the first fault (an unknown key, a
-// value out of range, a line that is no "key = value", a key twice, text
-// that is not ours) `out` is left as it was and `why` names the line.
-bool ParseSettings(const std::string& text, Settings& out, std::string& why);
+// Reads the text whole or not at all, over `defaults` for the keys it does
+// not hold: on the first fault (an unknown key, a value out of range, a
+// line that is no "key = value", a key twice, text that is not ours) `out`
+// is left as it was and `why` names the line.
+bool ParseSettings(const std::string& text, Settings& out, std::string& why, const Settings& defaults = Settings{});
 std::string FormatSettings(const Settings& settings);
 // Setup's lines of FormatSettings alone, board-size first.
 std::string FormatSetupChoices(const SetupChoices& choices);

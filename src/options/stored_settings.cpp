@@ -10,17 +10,25 @@ namespace {
 Settings Current;
 bool WriteFailedSaid = false;
 
+// The defaults: the old game's, but that the page keeps an unfinished game,
+// as a phone ends pages it is not showing.
+Settings Defaults() {
+  Settings s;
+  s.Opt.KeepGame = host::KeepsGamesByDefault();
+  return s;
+}
+
 }  // namespace
 
 void LoadSettings() {
-  Current = Settings{};
+  Current = Defaults();
   WriteFailedSaid = false;
   std::string text, why;
   switch (host::ReadStored("settings", text, why)) {
     case host::StoreRead::Missing: return;
     case host::StoreRead::Failed: break;
     case host::StoreRead::Read:
-      if (ParseSettings(text, Current, why)) return;
+      if (ParseSettings(text, Current, why, Defaults())) return;
       why = host::StoredWhere("settings") + ": " + why;
       break;
   }

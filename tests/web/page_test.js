@@ -553,6 +553,53 @@ test('the Options control opens the Options window as F2 does', async (t) => {
   assert.deepStrictEqual(w.problems, []);
 });
 
+// A phone ends pages it is not showing: the page keeps an unfinished game
+// unless the player says otherwise, and a reload in mid-game comes back to
+// it after the opening question, without Setup, as it was.
+test('a phone reload in mid-game comes back to the same game', async (t) => {
+  const ratio = 3;
+  const context = await (await browserAt(ratio)).newContext({
+    viewport: { width: 844, height: 390 }, deviceScaleFactor: ratio, hasTouch: true, isMobile: true });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const w = watch(page, { ratio, touch: true });
+  const step = stepper(t);
+  const canvasPixels = () => page.locator('canvas').evaluate((c) => c.toDataURL());
+  let before;
+
+  await step('a move and its reply', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    await first;
+    await w.waitForPicture('the question', questionShown);
+    await w.press(420, 390);
+    await w.waitForPicture('Setup', setupShown);
+    await w.press(320, 450);
+    await w.waitForPicture('the game screen', gameShown);
+    await w.press(216, 216);
+    await w.waitForPicture('the green stone and a yellow reply', movedAndAnswered);
+    // The click loop waits again with the reply's dot: the record is written.
+    await page.waitForTimeout(500);
+    before = await canvasPixels();
+    assert.match(await page.evaluate(() => localStorage.getItem('quorvel.game')), /^# VGA-Quorvel game record, version 1\n(?!none)/);
+  });
+
+  await step('the reload, the question, and the same game', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.reload();
+    await first;
+    await w.waitForPicture('the question after the reload', questionShown);
+    await w.press(420, 390);
+    // The board's margin and the two stones (gameShown wants (6, 6) vacant).
+    await w.waitForPicture('the game as it was, without Setup',
+      (pic) => near(pic(18, 240), colour.blue) && movedAndAnswered(pic));
+    await page.waitForTimeout(500);
+    assert.strictEqual(await canvasPixels(), before, 'the game came back otherwise than it was');
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
 // On a touch screen a second finger held down is the right button: two
 // fingers silence the start tune (Music chosen in Setup), and the ready
 // tune after it, with the game going on.

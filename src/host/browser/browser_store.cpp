@@ -69,4 +69,6 @@ bool WriteStored(const std::string& name, const std::string& text, std::string& 
 
 std::string StoredWhere(const std::string& name) { return "localStorage quorvel." + name; }
 
+bool KeepsGamesByDefault() { return true; }
+
 }  // namespace host

@@ -40,4 +40,6 @@ std::string StoredWhere(const std::string& name) {
   return path.empty() ? "no file (HOME is not set)" : path;
 }
 
+bool KeepsGamesByDefault() { return false; }
+
 }  // namespace host

@@ -47,4 +47,6 @@ bool WriteStored(const std::string& name, const std::string& text, std::string& 
 
 std::string StoredWhere(const std::string& name) { return Folder.empty() ? "memory " + name : PathOf(name); }
 
+bool KeepsGamesByDefault() { return false; }
+
 }  // namespace host

@@ -1,0 +1,121 @@
+// Every option, off and on, over one run: music in Setup (tones), the
+// window hidden for a while during the start tune, two moves and their
+// replies. Each option written off gives exactly the frames and tones of a
+// run with no settings at all; each on changes what it names, and only
+// that.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Run = AnswerNoToInstructions +
+                        "wait 50\nclick 175 360\nwait 150\nclick 320 450\n"  // Sound: Music; Done
+                        "wait 1000\nhide 1500\nwait 12000\n"                 // hidden in the start tune
+                        "click 108 108\nwait 2500\nclick 324 324\nwait 2500\n";
+
+struct Result {
+  std::string Trace, Tones, Settings, Game;
+};
+
+Result RunWith(const std::string& name, const std::string& settings) {
+  const fs::path dir = fs::path(TestPath("option-table-" + name));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "store");
+  if (!settings.empty()) std::ofstream(dir / "store" / "settings.txt") << settings;
+  std::ofstream(dir / "run.script") << Run;
+  std::string out;
+  const int code = RunCommand(std::string(QUORVEL_SCRIPT_TOOL) + " --store " + (dir / "store").string() +
+                                  " --trace " + (dir / "trace").string() + " --tones " + (dir / "tones").string() +
+                                  " " + (dir / "run.script").string() + " 2>&1",
+                              out);
+  EXPECT_EQ(code, 0) << out;
+  EXPECT_EQ(out, "") << "a warning for " << name;
+  return {ReadText((dir / "trace").string()), ReadText((dir / "tones").string()),
+          ReadText((dir / "store" / "settings.txt").string()), ReadText((dir / "store" / "game.txt").string())};
+}
+
+// Only the frame hashes of a trace: "clock frame tones hash sounding".
+std::string Frames(const std::string& trace) {
+  std::string frames;
+  std::istringstream in(trace);
+  for (std::string clock, frame, rest; in >> clock >> frame && std::getline(in, rest);) frames += frame + "\n";
+  return frames;
+}
+
+// When the tones end and how long they sound in all, gains aside (a tone
+// whose gain changes on the way is written as two).
+std::pair<long, long> TonesTime(const std::string& tones) {
+  long end = 0, total = 0;
+  std::istringstream in(tones);
+  for (long start, hz, ms; in >> start >> hz >> ms;) {
+    std::string rest;
+    std::getline(in, rest);
+    end = start + ms;
+    total += ms;
+  }
+  return {end, total};
+}
+
+TEST(OptionTable, EachOffIsTheOldGameAndEachOnChangesWhatItNames) {
+  const Result plain = RunWith("none", "");
+  ASSERT_FALSE(plain.Tones.empty());
+  ASSERT_NE(plain.Trace.find('\n'), std::string::npos);
+  EXPECT_EQ(plain.Settings, "");  // nothing chosen, nothing written
+  EXPECT_EQ(plain.Game, "");
+
+  struct Case {
+    const char* Key;
+    const char* Off;
+    const char* On;
+    bool Frames;  // on changes the frames
+    bool Tones;   // on changes the tones' gains
+  } cases[] = {
+      {"volume", "10", "3", false, true},
+      {"mute-when-hidden", "no", "yes", false, true},
+      {"remember-setup", "no", "yes", false, false},
+      {"keep-game", "no", "yes", false, false},
+      {"stone-marks", "no", "yes", true, false},
+      {"move-numbers", "no", "yes", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Key);
+    const std::string key = c.Key;
+    const Result off = RunWith(key + "-off", key + " = " + c.Off + "\n");
+    EXPECT_EQ(off.Trace, plain.Trace);
+    EXPECT_EQ(off.Tones, plain.Tones);
+    EXPECT_EQ(off.Game, "");
+
+    const Result on = RunWith(key + "-on", key + " = " + c.On + "\n");
+    EXPECT_EQ(Frames(on.Trace) != Frames(plain.Trace), c.Frames);
+    EXPECT_EQ(on.Tones != plain.Tones, c.Tones);
+    // The tunes keep their time whatever the gain.
+    EXPECT_EQ(TonesTime(on.Tones), TonesTime(plain.Tones));
+    if (key == "volume") {
+      EXPECT_NE(on.Tones.find(" 3\n"), std::string::npos);
+    }
+    if (key == "mute-when-hidden") {
+      EXPECT_NE(on.Tones.find(" 0\n"), std::string::npos) << on.Tones;
+    }
+    if (key == "remember-setup") {
+      EXPECT_NE(on.Settings.find("sound = music\n"), std::string::npos) << on.Settings;
+    } else {
+      EXPECT_EQ(on.Settings, key + " = " + c.On + "\n") << "written without a change";
+    }
+    if (key == "keep-game") {
+      EXPECT_NE(on.Game.find("\ngreen 3 3\n"), std::string::npos) << on.Game;
+    } else {
+      EXPECT_EQ(on.Game, "");
+    }
+  }
+}
+
+}  // namespace

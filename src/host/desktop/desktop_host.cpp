@@ -692,6 +692,8 @@ void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press, boo
 }
 
 void SetWaiting(bool waiting) {
+  // For the desktop tests: the game waits for the player again.
+  if (waiting && !waitingForPlayer && tracing) Trace("wait");
   waitingForPlayer = waiting;
   if (waiting) round = Round{};  // a new wait finds its own rounds
 }

@@ -47,23 +47,44 @@ fail() {
 }
 
 start_display() {
-  for tool in Xvfb xdotool xwininfo import convert compare; do
+  for tool in Xvfb xdotool xwininfo import convert compare xprop; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
   done
-  # Xvfb picks a free number and writes it once ready.
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  # A loaded machine (CI building beside it) can take long: wait while it
-  # lives, up to two minutes.
-  for _ in $(seq 1200); do
-    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    sleep 0.1
+  # Xvfb picks a free number and writes it once ready. A server killed
+  # under another test (the lost display's) can leave its number looking
+  # free while a client cannot reach it yet: wait until a client can, and
+  # start another server if this one ends. A loaded machine (CI building
+  # beside it) can take long: each wait lasts while the server lives, up
+  # to two minutes.
+  local attempt
+  for attempt in 1 2 3; do
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1200); do
+      grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if grep -q '^[0-9]' "$work/display"; then
+      DISPLAY=:$(head -1 "$work/display")
+      export DISPLAY
+      for _ in $(seq 1200); do
+        xprop -root >/dev/null 2>&1 && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      if xprop -root >/dev/null 2>&1; then
+        export SDL_VIDEODRIVER=x11
+        return 0
+      fi
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
   done
-  grep -q '^[0-9]' "$work/display" || fail "Xvfb gave no display number in two minutes"
-  DISPLAY=:$(head -1 "$work/display")
-  export DISPLAY
-  export SDL_VIDEODRIVER=x11
+  cat "$work/xvfb.log"
+  fail "Xvfb gave no display a client could open, in $attempt tries"
 }
 
 stop_display() {

@@ -502,6 +502,18 @@ const optionsShown = (pic) => {
 
 // The bar's Options control asks for the window as F2 does: the same
 // window, pixel for pixel. The picture leaves room beside it for the bar.
+// The page opened, the question answered No, Setup's Done: the game screen.
+async function openToGameScreen(page, w) {
+  const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+  await page.goto(home);
+  await first;
+  await w.waitForPicture('the question', questionShown);
+  await w.press(420, 390);
+  await w.waitForPicture('Setup', setupShown);
+  await w.press(320, 450);
+  await w.waitForPicture('the game screen', gameShown);
+}
+
 test('the Options control opens the Options window as F2 does', async (t) => {
   const page = await browser.newPage({ viewport: { width: 1600, height: 600 }, deviceScaleFactor: 1 });
   t.after(() => page.close());
@@ -511,14 +523,7 @@ test('the Options control opens the Options window as F2 does', async (t) => {
   let afterF2;
 
   await step('to the game screen', async () => {
-    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
-    await page.goto(home);
-    await first;
-    await w.waitForPicture('the question', questionShown);
-    await w.press(420, 390);
-    await w.waitForPicture('Setup', setupShown);
-    await w.press(320, 450);
-    await w.waitForPicture('the game screen', gameShown);
+    await openToGameScreen(page, w);
   });
 
   await step('F2, then Done', async () => {
@@ -568,14 +573,7 @@ test('a phone reload in mid-game comes back to the same game', async (t) => {
   let before;
 
   await step('a move and its reply', async () => {
-    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
-    await page.goto(home);
-    await first;
-    await w.waitForPicture('the question', questionShown);
-    await w.press(420, 390);
-    await w.waitForPicture('Setup', setupShown);
-    await w.press(320, 450);
-    await w.waitForPicture('the game screen', gameShown);
+    await openToGameScreen(page, w);
     await w.press(216, 216);
     await w.waitForPicture('the green stone and a yellow reply', movedAndAnswered);
     // The click loop waits again with the reply's dot: the record is written.

@@ -4,18 +4,19 @@
 # question, shows the same screen pixel for pixel, and Back takes back the
 # last move and its reply.
 #
-#   bash kept_game_test.sh QUORVEL TMPDIR
+#   bash kept_game_test.sh QUORVEL TMPDIR CLOSE-HELPER
+#
+# CLOSE-HELPER is the built x11_close_window (tests/CMakeLists.txt).
 set -u
 
 quorvel=$1
 tmp=$2
+closer=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=display.sh
 source "$here/display.sh"
-
-closer=$work/x11_close_window
-${CXX:-c++} -std=c++20 -O1 -o "$closer" "$here/x11_close_window.cpp" -lX11 || fail "could not build the close helper"
+[ -x "$closer" ] || fail "no close helper at $closer"
 
 home=$work/home
 mkdir -p "$home/.config/quorvel"

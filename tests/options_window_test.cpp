@@ -190,3 +190,22 @@ TEST(OptionsWindow, MoveNumbersShowEachStonesMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turned on over a question, the marks come on the stones once the board
+// is back at the click loop.
+TEST(OptionsWindow, MarksTurnedOnOverAQuestionReachTheBoard) {
+  const std::string store = EmptyStore("marks-question"), after = TestPath("marks-question.png");
+  const std::string script = ToTheGame + "click 108 108\nwait 2500\n" +
+                             "click 520 155\nwait 400\noptions\nwait 300\n" + StoneMarksBox + OptionsDone +
+                             "click 340 270\nwait 600\nshot " + after + "\n";  // Quit, the window, No
+  ASSERT_EQ(RunQuorvelScript("options_marks_over_question", script, "--store " + store), 0);
+  Shot a;
+  ASSERT_TRUE(ReadShot(after, a));
+  // On the arm of the X of the stone at (3, 3), clear of the dot.
+  EXPECT_EQ(a.At(3 * 36 - 1 - 5, 3 * 36 - 1 - 5), Black);
+  EXPECT_EQ(a.At(3 * 36 - 1, 3 * 36 - 6), Green);
+}
+
+}  // namespace

@@ -12,6 +12,10 @@ namespace {
 
 const GameState* Board_ = nullptr;
 bool DotShown = false;
+// The stones on the screen were drawn before their marks or numbers were
+// changed over something else (a question, Setup): the board shows them
+// anew the next time it is there.
+bool StonesStale = false;
 
 // Every stone drawn again, the last-move dot kept as it was.
 void RedrawStones() {
@@ -30,6 +34,9 @@ void RedrawStones() {
 void OptionsOverBoard(const GameState* game, bool dotShown) {
   Board_ = game;
   DotShown = dotShown;
+  if (!game || !StonesStale) return;
+  StonesStale = false;
+  RedrawStones();
 }
 
 void OpenOptionsWindow() {
@@ -42,13 +49,14 @@ void OpenOptionsWindow() {
   OptionsDialog(chosen);
   SetViewPort(0, 0, GetMaxX(), GetMaxY(), ClipOn);
   RestoreStrips(saved);
-  const bool marksChanged = chosen.StoneMarks != kept.Opt.StoneMarks;
+  const bool stonesChanged = chosen.StoneMarks != kept.Opt.StoneMarks || chosen.MoveNumbers != kept.Opt.MoveNumbers;
   if (FormatSettings({chosen, false, {}}) != FormatSettings({kept.Opt, false, {}})) {
     kept.Opt = chosen;
     StoreSettings(kept);
     host::SetToneVolume(chosen.Volume);
     host::SetMuteWhenHidden(chosen.MuteWhenHidden);
   }
-  if (marksChanged && Board_) RedrawStones();
+  if (stonesChanged && Board_) RedrawStones();
+  else if (stonesChanged) StonesStale = true;
   SetDrawingState(drawing);
 }

@@ -10,4 +10,5 @@ void OpenOptionsWindow();
 
 // While the click loop waits: the board is on the screen, with this game's
 // last-move dot shown as `dotShown` says (nullptr: something else is).
+// Stones whose marks or numbers changed meanwhile are drawn anew.
 void OptionsOverBoard(const GameState* game, bool dotShown);

@@ -107,10 +107,11 @@ function serve(dir) {
     '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8', '.webmanifest': 'application/manifest+json',
   };
-  const held = {}, replaced = {}, missing = new Set(), fetched = [];
+  const held = {}, replaced = {}, missing = new Set(), fetched = [], served = [];
   const server = http.createServer(async (req, res) => {
     const asked = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     fetched.push(asked);
+    res.on('finish', () => served.push(asked));
     const name = asked.replace(/^\/[ab]\//, '/');
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir + path.sep)) {
@@ -135,7 +136,7 @@ function serve(dir) {
       res.end(body);
     });
   });
-  Object.assign(server, { held, replaced, missing, fetched });
+  Object.assign(server, { held, replaced, missing, fetched, served });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -878,7 +879,22 @@ test('two copies of the game on one site keep their own files', async (t) => {
 
   await step('the first visit to /a/ asks for each file once', async () => {
     server.fetched.length = 0;
+    server.served.length = 0;
+    // The browser asks for the tab's icon on its own schedule; were the
+    // worker to install before that answer is in the HTTP cache, it would
+    // fetch the icon itself. The worker's script waits for the icon here,
+    // so that what is checked is the worker taking what the page loaded.
+    let release;
+    server.held['sw.js'] = new Promise((r) => (release = r));
+    const iconServed = (async () => {
+      for (let end = Date.now() + 15000; Date.now() < end && !server.served.includes('/a/icon-32.png');)
+        await new Promise((r) => setTimeout(r, 50));
+      delete server.held['sw.js'];
+      release();
+    })();
     await visit(home + 'a/');
+    await iconServed;
+    assert.ok(server.served.includes('/a/icon-32.png'), 'the browser never asked for the tab\'s icon');
     assert.ok(await workerReady(page), 'no service worker took /a/ within 15 s');
     const counts = {};
     for (const p of server.fetched) counts[p] = (counts[p] || 0) + 1;

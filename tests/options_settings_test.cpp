@@ -2,6 +2,7 @@
 // foreign text is refused whole, naming its line, leaving what was there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "options/settings.h"
@@ -10,9 +11,9 @@ namespace {
 
 Settings Chosen() {
   Settings s;
-  s.Opt = {3, true, true, true, true, true};
+  s.Opt = {3, true, true, true, true, true, true, true, true, true};
   s.HasSetup = true;
-  s.Setup = {17, false, true, 2, 42, 1, true, false};
+  s.Setup = {17, false, true, 2, 42, 4, true, false};
   return s;
 }
 
@@ -52,14 +53,17 @@ TEST(Settings, ADamagedTextIsRefusedWholeNamingItsLine) {
   std::string binary = "volume = 3\n";
   for (int i = 0; i < 64; ++i) binary += static_cast<char>(i * 7);
   const std::string junk(1 << 20, 'x');
+  const size_t cut = good.find("board-size") + 7;
+  const std::string cutLine = "line " + std::to_string(std::count(good.begin(), good.begin() + cut, '\n') + 1);
   struct Case {
     const char* What;
     std::string Text;
-    const char* Why;  // part of the reason given
+    std::string Why;  // part of the reason given
   } cases[] = {
       {"binary", binary, "line 2: not text"},
-      {"truncated mid-line", good.substr(0, good.find("board-size") + 7), "line 8: not \"key = value\""},
+      {"truncated mid-line", good.substr(0, cut), cutLine + ": not \"key = value\""},
       {"truncated mid-value", "volume = 1\nlogic-level = ha", "line 2: \"ha\" is no value for \"logic-level\""},
+      {"a word of another key", "back = four\n", "\"four\" is no value for \"back\""},
       {"volume out of range", "volume = 11\n", "\"11\" is no value for \"volume\""},
       {"a negative volume", "volume = -1\n", "\"-1\" is no value for \"volume\""},
       {"board too small", "board-size = 8\n", "is no value for \"board-size\""},

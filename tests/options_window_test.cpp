@@ -21,9 +21,9 @@ std::string EmptyStore(const std::string& name) {
 }
 
 // Inside the window: the volume's minus, the boxes of its rows, Done.
-const std::string VolumeDown = "click 430 210\nwait 300\n", MoveNumbersBox = "click 480 400\nwait 300\n",
-                  StoneMarksBox = "click 480 362\nwait 300\n",
-                  KeepGameBox = "click 480 324\nwait 300\n", OptionsDone = "click 320 450\nwait 400\n";
+const std::string VolumeDown = "click 430 192\nwait 300\n", MoveNumbersBox = "click 480 317\nwait 300\n",
+                  StoneMarksBox = "click 480 292\nwait 300\n",
+                  KeepGameBox = "click 480 267\nwait 300\n", OptionsDone = "click 320 450\nwait 400\n";
 const std::string ToTheGame = AnswerNoToInstructions + "wait 50\nclick 320 450\nwait 500\n";
 
 TEST(OptionsWindow, OpensOverTheGameKeepsWhatChangedAndPutsTheScreenBack) {

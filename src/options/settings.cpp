@@ -57,6 +57,22 @@ bool SetKey(Settings& s, const std::string& key, const std::string& v, bool& kno
   if (key == "keep-game") return YesNo(v, o.KeepGame);
   if (key == "stone-marks") return YesNo(v, o.StoneMarks);
   if (key == "move-numbers") return YesNo(v, o.MoveNumbers);
+  if (key == "reduced-motion") return YesNo(v, o.ReducedMotion);
+  if (key == "back") {
+    if (!Word(v, {"one-move", "to-start"}, n)) return false;
+    o.BackToStart = n == 1;
+    return true;
+  }
+  if (key == "levels") {
+    if (!Word(v, {"three", "four"}, n)) return false;
+    o.FourLevels = n == 1;
+    return true;
+  }
+  if (key == "help") {
+    if (!Word(v, {"plays", "shows"}, n)) return false;
+    o.HelpShows = n == 1;
+    return true;
+  }
   s.HasSetup = true;
   if (key == "board-size") return Number(v, 9, 19, c.BoardSize);
   if (key == "player-2") {
@@ -72,7 +88,7 @@ bool SetKey(Settings& s, const std::string& key, const std::string& v, bool& kno
   if (key == "sound") return Word(v, {"none", "beeps", "music"}, c.Sound);
   if (key == "handicap") return Number(v, 0, MaxStoredHandicap, c.Handicap);
   if (key == "logic-level") {
-    if (!Word(v, {"easy", "medium", "hard"}, n)) return false;
+    if (!Word(v, {"easy", "medium", "hard", "expert"}, n)) return false;
     c.LogicLevel = n + 1;
     return true;
   }
@@ -141,6 +157,10 @@ std::string FormatSettings(const Settings& s) {
   t += std::string("keep-game = ") + yn(o.KeepGame) + "\n";
   t += std::string("stone-marks = ") + yn(o.StoneMarks) + "\n";
   t += std::string("move-numbers = ") + yn(o.MoveNumbers) + "\n";
+  t += std::string("reduced-motion = ") + yn(o.ReducedMotion) + "\n";
+  t += std::string("back = ") + (o.BackToStart ? "to-start" : "one-move") + "\n";
+  t += std::string("levels = ") + (o.FourLevels ? "four" : "three") + "\n";
+  t += std::string("help = ") + (o.HelpShows ? "shows" : "plays") + "\n";
   if (!s.HasSetup) return t;
   return t + FormatSetupChoices(s.Setup);
 }
@@ -148,7 +168,7 @@ std::string FormatSettings(const Settings& s) {
 std::string FormatSetupChoices(const SetupChoices& c) {
   auto yn = [](bool b) { return b ? "yes" : "no"; };
   static const char* const sounds[] = {"none", "beeps", "music"};
-  static const char* const levels[] = {"easy", "medium", "hard"};
+  static const char* const levels[] = {"easy", "medium", "hard", "expert"};
   std::string t = "board-size = " + std::to_string(c.BoardSize) + "\n";
   t += std::string("player-2 = ") + (c.VsComputer ? "computer" : "human") + "\n";
   t += std::string("player-2-colour = ") + (c.Player2Green ? "green" : "yellow") + "\n";

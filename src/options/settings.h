@@ -12,6 +12,10 @@ struct Options {
   bool KeepGame = false;         // an unfinished game comes back at the next start
   bool StoneMarks = false;       // a shape on each colour's stones
   bool MoveNumbers = false;      // each stone shows when it was played
+  bool ReducedMotion = false;    // a new stone shows at once, without flashing
+  bool BackToStart = false;      // Back goes on to the first move; Forward replays
+  bool FourLevels = false;       // Setup offers a fourth level, Expert
+  bool HelpShows = false;        // Help shows its move instead of playing it
 };
 constexpr int MaxVolume = 10;
 
@@ -22,7 +26,7 @@ struct SetupChoices {
   bool Player2Green = false;  // Player 1 takes the other colour
   int Sound = 0;              // 0 none, 1 beeps, 2 music
   int Handicap = 0;           // 0 to MaxStoredHandicap
-  int LogicLevel = 3;         // 1 Easy, 2 Medium, 3 Hard
+  int LogicLevel = 3;         // 1 Easy, 2 Medium, 3 Hard, 4 Expert
   bool ForksLegal = false;
   bool PairCaptures = true;
 };

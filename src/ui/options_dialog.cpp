@@ -4,6 +4,7 @@
 
 #include "host/host.h"
 #include "ui/graph.h"
+#include "ui/layout.h"
 #include "ui/mouse.h"
 #include "ui/page_window.h"
 #include "ui/setup_dialog.h"
@@ -11,13 +12,14 @@
 
 namespace {
 
-constexpr int LabelX = 60, BoxX = 420, BoxWidth = 120, BoxHeight = 30;
-// A box, its shadow and a pixel between rows.
-constexpr int FirstRow = 200, RowStep = 38, Rows = 6;
+constexpr int LabelX = 60, BoxX = 420, BoxWidth = 120, BoxHeight = 20;
+// Ten rows between the keys line and Done: a box, its shadow and a pixel.
+constexpr int FirstRow = 182, RowStep = 25, Rows = 10;
 constexpr int DoneX = 295, DoneY = 435;
 
-const char* const Labels[Rows] = {"Volume:",      "Mute when hidden:", "Remember Setup:",
-                                  "Keep unfinished game:", "Stone marks:",      "Move numbers:"};
+const char* const Labels[Rows] = {"Volume:",       "Mute when hidden:", "Remember Setup:", "Keep unfinished game:",
+                                  "Stone marks:",  "Move numbers:",     "Reduced motion:", "Back:",
+                                  "Levels:",       "Help:"};
 
 bool Within(int v, int low, int high) { return v >= low && v <= high; }
 
@@ -30,29 +32,58 @@ bool* Flag(Options& o, int row) {
     case 3: return &o.KeepGame;
     case 4: return &o.StoneMarks;
     case 5: return &o.MoveNumbers;
+    case 6: return &o.ReducedMotion;
+    case 7: return &o.BackToStart;
+    case 8: return &o.FourLevels;
+    case 9: return &o.HelpShows;
   }
   return nullptr;
+}
+
+// What a row's box says for off and on.
+const char* Words(int row, bool on) {
+  switch (row) {
+    case 7: return on ? "To the start" : "One move";
+    case 8: return on ? "Four" : "Three";
+    case 9: return on ? "Shows" : "Plays";
+  }
+  return on ? "Yes" : "No";
+}
+
+void SmallBox(int row, const char* text) {
+  const int y = RowY(row);
+  SetColor(0);
+  SetFillStyle(SolidFill, 0);
+  FillRegion({BoxX + 5, y + 5, BoxX + BoxWidth + 5, y + BoxHeight + 5});
+  SetColor(3);
+  SetFillStyle(SolidFill, 3);
+  FillRegion({BoxX, y, BoxX + BoxWidth, y + BoxHeight});
+  SetTextStyle(SmallFont, HorizDir, 6);
+  SetTextJustify(CenterText, TopText);
+  SetColor(0);
+  OutTextXY(BoxX + BoxWidth / 2, y + 1, text);
 }
 
 void ShowRow(Options& o, int row) {
   if (row == 0) {
     // The number right-aligned after the minus, as the board size shows.
     char text[16];
-    if (o.Volume == 0) std::snprintf(text, sizeof text, "-  Off  +");
-    else std::snprintf(text, sizeof text, "-%4d  +", o.Volume);
-    ValueBox(BoxX, RowY(0), text, 0, 0);
+    if (o.Volume == 0) std::snprintf(text, sizeof text, "-    Off    +");
+    else std::snprintf(text, sizeof text, "-    %2d    +", o.Volume);
+    SmallBox(0, text);
     return;
   }
-  ValueBox(BoxX, RowY(row), *Flag(o, row) ? "Yes" : "No", 0, 0);
+  SmallBox(row, Words(row, *Flag(o, row)));
 }
 
 void DrawOptionsWindow(Options& o) {
-  DrawDialogWindow("Options", "(Click on boxes to change them)", 145);
+  DrawDialogWindow("Options", "(Click on boxes to change them)", 134);
   SetTextStyle(SmallFont, HorizDir, 5);
-  OutTextXY(310, 178, "Keys: F2 Options   M Mute   F11 Full screen");
+  OutTextXY(310, 166, "Keys: F2 Options   M Mute   F11 Full screen");
   SetTextJustify(LeftText, TopText);
-  SetTextStyle(SansSerifFont, HorizDir, 2);
-  for (int row = 0; row < Rows; ++row) OutTextXY(LabelX, RowY(row), Labels[row]);
+  SetTextStyle(SansSerifFont, HorizDir, 1);
+  SetColor(1);
+  for (int row = 0; row < Rows; ++row) OutTextXY(LabelX, RowY(row) - 2, Labels[row]);
   for (int row = 0; row < Rows; ++row) ShowRow(o, row);
 }
 

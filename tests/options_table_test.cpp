@@ -85,6 +85,11 @@ TEST(OptionTable, EachOffIsTheOldGameAndEachOnChangesWhatItNames) {
       {"keep-game", "no", "yes", false, false},
       {"stone-marks", "no", "yes", true, false},
       {"move-numbers", "no", "yes", true, false},
+      // Nothing in this run asks for what these change: Back, Setup's level
+      // box, Help.
+      {"back", "one-move", "to-start", false, false},
+      {"levels", "three", "four", false, false},
+      {"help", "plays", "shows", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Key);

@@ -72,6 +72,8 @@ void HandleClick(GameState& game) {
   WaitForLeftClick(x, y, nullptr, 0, true);
   OptionsOverBoard(nullptr, false);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
+  if (game.HintRow != 0) ToggleMarker(game.HintRow, game.HintCol, game.MarkerImage);
+  game.HintRow = game.HintCol = 0;
 
   for (const HitRectangle& hit : HitRectangles) {
     const Zone& a = hit.Area;

@@ -52,7 +52,11 @@ void GameLoop() {
   host::SetToneVolume(CurrentSettings().Opt.Volume);
   host::SetMuteWhenHidden(CurrentSettings().Opt.MuteWhenHidden);
   // What the player last chose in Setup, where they asked for it.
-  if (CurrentSettings().Opt.RememberSetup && CurrentSettings().HasSetup) TakeChoices(game, CurrentSettings().Setup);
+  if (CurrentSettings().Opt.RememberSetup && CurrentSettings().HasSetup) {
+    TakeChoices(game, CurrentSettings().Setup);
+    // A remembered Expert is Hard while three levels are offered.
+    if (!CurrentSettings().Opt.FourLevels && game.LogicLevel > 3) game.LogicLevel = 3;
+  }
 
   SetOptionsOpener(OpenOptionsWindow);
   MakeMarkerImage(game.MarkerImage);

@@ -3,6 +3,7 @@
 void ResetGameState(GameState& game) {
   game.LastCol = 0;
   game.LastRow = 0;
+  game.HintRow = game.HintCol = 0;
   GreenPairsLost = 0;
   YellowPairsLost = 0;
   game.Player1Captured = 0;

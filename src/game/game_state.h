@@ -33,6 +33,9 @@ struct GameState {
 
   // Last move and captures.
   int16_t LastRow = 0, LastCol = 0;
+  // The point Help showed without playing it (0: none), dotted until the
+  // next click.
+  int16_t HintRow = 0, HintCol = 0;
   int16_t Player1Captured = 0;
   int16_t Player2Captured = 0;
   int16_t CellPitch = 0;

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "ai/computer_move.h"
+#include "ai/hint.h"
 #include "game/back.h"
 #include "game/kept_game.h"
 #include "game/new_game.h"
+#include "host/host.h"
+#include "options/stored_settings.h"
 #include "rules/captures.h"
 #include "rules/fork.h"
 #include "rules/move_check.h"
@@ -170,7 +173,34 @@ bool ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col
   return true;
 }
 
+namespace {
+
+// The point flashes as a dot and stays dotted while the game waits for the
+// player's own click; the board is not changed.
+bool ShowHint(GameState& game) {
+  const char own = game.Player1ToMove ? game.Player1Colour : game.Player2Colour;
+  const char other = game.Player1ToMove ? game.Player2Colour : game.Player1Colour;
+  int16_t row = 0, col = 0;
+  if (!HintPoint(other, own, game.LogicLevel, game.PairCaptures, game.ForksLegal, row, col)) return false;
+  DrawCommandPanel(7, 0);
+  for (int flash = 0; flash < 3; ++flash) {
+    ToggleMarker(row, col, game.MarkerImage);
+    host::Delay(125);
+    ToggleMarker(row, col, game.MarkerImage);
+    host::Delay(125);
+  }
+  ToggleMarker(row, col, game.MarkerImage);
+  game.HintRow = row;
+  game.HintCol = col;
+  return true;
+}
+
+}  // namespace
+
 void HelpMove(GameState& game) {
+  // With no acceptable point the hint has nothing to show: Help plays, and
+  // the game ends in the tie as it always has.
+  if (CurrentSettings().Opt.HelpShows && ShowHint(game)) return;
   TakeSnapshot(game);
   DrawCommandPanel(7, 0);
   if (game.Player1ToMove) {

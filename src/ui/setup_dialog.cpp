@@ -5,6 +5,7 @@
 #include "position/board.h"
 #include "host/host.h"
 #include "host/random.h"
+#include "options/stored_settings.h"
 #include "ui/page_window.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
@@ -31,7 +32,8 @@ void ShowColour(char player2Colour) {
 void ShowSound(bool musicOn) { ValueBox(LeftBoxX, Row4, musicOn ? "Music" : BeepsOn ? "Beeps" : "None", 0, 0); }
 
 void ShowLogicLevel(int level) {
-  ValueBox(RightBoxX, Row2, level == 1 ? "Easy" : level == 2 ? "Medium" : "Hard", 0, 0);
+  static const char* const names[] = {"Easy", "Medium", "Hard", "Expert"};
+  ValueBox(RightBoxX, Row2, names[level >= 1 && level <= 4 ? level - 1 : 2], 0, 0);
 }
 
 void ShowForks(bool forksLegal) { ValueBox(RightBoxX, Row3, forksLegal ? "Legal" : "Illegal", 0, 0); }
@@ -151,7 +153,9 @@ bool ChangeRightBox(int x, int y, int16_t& handicap, int16_t& logicLevel, bool& 
     HideMouse();
     ShowHandicap(handicap);
   } else if (Within(y, Row2, Row2 + BoxHeight)) {
-    logicLevel = logicLevel == 1 ? 2 : logicLevel == 2 ? 3 : 1;
+    // Expert comes after Hard only where the player asked for four levels.
+    const int16_t top = CurrentSettings().Opt.FourLevels ? 4 : 3;
+    logicLevel = logicLevel < top ? logicLevel + 1 : 1;
     HideMouse();
     ShowLogicLevel(logicLevel);
   } else if (Within(y, Row3, Row3 + BoxHeight)) {

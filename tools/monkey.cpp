@@ -1,4 +1,4 @@
-// quorvel-monkey [--seed N] [--events N] [--runs N] [--trace DIR]
+// quorvel-monkey [--seed N] [--events N] [--runs N] [--settings TEXT] [--trace DIR]
 //
 // Random input against the whole game on the scripted host. The runs follow
 // one another in one process, each from a fresh game and a fresh host: each
@@ -20,6 +20,10 @@
 // stay in range, and the virtual clock moves on. A watchdog ends a run that
 // stops polling or whose clock stands still. ASan's leak check covers the
 // saved screen images.
+//
+// --settings TEXT puts TEXT (key = value lines, "\n" between them) in each
+// run's store as its settings, so that options such as "levels = four" are
+// in force; Setup's random presses then reach what they offer.
 //
 // --trace DIR writes each run's golden trace (script_host.h: the frame and
 // the tones at every wait) to DIR/seed-N.trace.
@@ -47,6 +51,8 @@
 #include "game/program.h"
 #include "game/turns.h"
 #include "host/host.h"
+#include "host/store.h"
+#include "options/stored_settings.h"
 #include "host/script/script_host.h"
 #include "ui/mouse.h"
 #include "ui/stones.h"
@@ -236,7 +242,8 @@ void AtClickWait(const GameState& game) {
   BeforeClickWait = TakenPress();
   ClickWaitPress = 0;
   ++Run.Waits;
-  if (game.LogicLevel < 1 || game.LogicLevel > 3) Fail("logic level %d", game.LogicLevel);
+  const int topLevel = CurrentSettings().Opt.FourLevels ? 4 : 3;
+  if (game.LogicLevel < 1 || game.LogicLevel > topLevel) Fail("logic level %d", game.LogicLevel);
   Run.Sizes[(BoardSize - MinBoardSize) % 11] = 'x';
   Run.Rules[game.ForksLegal * 2 + game.PairCaptures] = 'x';
   Run.Music[game.MusicOn] = 'x';
@@ -397,6 +404,7 @@ void AtEveryWait();
 void AtHumanStone();
 
 std::string TraceDir;
+std::string SettingsText;
 
 void ForgetRun();
 
@@ -408,6 +416,10 @@ int OneRun(uint64_t seed, long events) {
   Generator gen(seed);
   const script::Script s = gen.Make(events);
   script::Reset(seed % 100000);
+  if (!SettingsText.empty()) {
+    std::string why;
+    if (!host::WriteStored("settings", SettingsText, why)) Fail("the settings could not be stored: %s", why.c_str());
+  }
   script::Load(s);
   script::SetEnding(script::Ending::Throw);
   ClickWaitCheck = AtClickWait;
@@ -544,12 +556,24 @@ int main(int argc, char** argv) {
       TraceDir = argv[++i];
       continue;
     }
+    if (!std::strcmp(argv[i], "--settings") && i + 1 < argc) {
+      for (const char* c = argv[++i]; *c; ++c) {
+        if (c[0] == '\\' && c[1] == 'n') {
+          SettingsText += '\n';
+          ++c;
+        } else {
+          SettingsText += *c;
+        }
+      }
+      SettingsText += '\n';
+      continue;
+    }
     long* target = !std::strcmp(argv[i], "--seed")     ? &seed
                    : !std::strcmp(argv[i], "--events") ? &events
                    : !std::strcmp(argv[i], "--runs")   ? &runs
                                                        : nullptr;
     if (!target || i + 1 == argc || !Number(argv[i + 1], *target)) {
-      std::fprintf(stderr, "usage: quorvel-monkey [--seed N] [--events N] [--runs N] [--trace DIR]\n");
+      std::fprintf(stderr, "usage: quorvel-monkey [--seed N] [--events N] [--runs N] [--settings TEXT] [--trace DIR]\n");
       return 2;
     }
     ++i;

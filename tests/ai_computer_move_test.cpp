@@ -338,7 +338,7 @@ TEST_F(ComputerMoveTest, NoAcceptablePointReturnsWithoutAStone) {
   }
 }
 
-TEST_F(ComputerMoveTest, LevelsOtherThanMediumAndHardPlayEasy) {
+TEST_F(ComputerMoveTest, LevelsOtherThanMediumHardAndExpertPlayEasy) {
   std::vector<Point> ends;
   TwelveEnds(ends);
   Put(11, 11, 'O');
@@ -356,7 +356,7 @@ TEST_F(ComputerMoveTest, LevelsOtherThanMediumAndHardPlayEasy) {
     AtClock(1000u * i);
     const Move one = Play('O', 1);
     chosen.insert({one.Row, one.Col});
-    for (int16_t level : {0, 4, -1, 7}) {
+    for (int16_t level : {0, 5, -1, 7}) {
       Board = start;
       AtClock(1000u * i);
       const Move other = Play('O', level);

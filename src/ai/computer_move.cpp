@@ -1,6 +1,7 @@
 #include "ai/computer_move.h"
 
 #include "ai/evaluators.h"
+#include "ai/expert.h"
 #include "ai/patterns.h"
 #include "position/board.h"
 #include "host/random.h"
@@ -112,9 +113,16 @@ void ComputerMove(bool& GameWon, bool& MoveIllegal, bool& GameTied, bool& MusicO
   Randomize();
   SetLineStyle(SolidLn, 0, NormWidth);
   const int16_t OwnCaptures = OwnColour == GreenStone ? YellowPairsLost : GreenPairsLost;
+  // Expert searches instead of scoring; its opening stones are drawn as
+  // every level's are.
+  const bool expert = LogicLevel == 4 && !HandicapPhase;
   // Scored once; the attempts after a refusal reuse the scores.
-  if (!HandicapPhase) ScoreVacantPoints(OpponentColour, OwnColour, OwnCaptures, LogicLevel, PairCaptures);
-  if (SelectPoint(GameWon, MoveIllegal, GameTied, OpponentColour, OwnColour, Row, Col, HandicapPhase, ForksLegal)) {
+  if (!HandicapPhase && !expert) ScoreVacantPoints(OpponentColour, OwnColour, OwnCaptures, LogicLevel, PairCaptures);
+  const bool placed =
+      expert ? ExpertSelectPoint(GameWon, MoveIllegal, GameTied, OpponentColour, OwnColour, Row, Col, PairCaptures,
+                                 ForksLegal)
+             : SelectPoint(GameWon, MoveIllegal, GameTied, OpponentColour, OwnColour, Row, Col, HandicapPhase, ForksLegal);
+  if (placed) {
     SetLineStyle(SolidLn, 0, NormWidth);
     NumberMove(Row, Col);
     PlaceStone(Row, Col, OwnColour == GreenStone ? 2 : 14);

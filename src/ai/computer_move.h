@@ -1,6 +1,6 @@
 // The computer player: scores every vacant point with the evaluator of the
 // logic level, draws one of the first ten best points and has the move
-// check accept it.
+// check accept it; level 4 (Expert) searches instead (ai/expert.h).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ai/computer_move.h"
+#include "ai/expert.h"
 #include "host/random.h"
 #include "position/board.h"
 #include "rules/fork.h"
@@ -14,10 +15,14 @@ bool HintPoint(char OpponentColour, char OwnColour, int16_t LogicLevel, bool Pai
   const auto kept = std::make_unique<BoardArray>(Board);
   Searching = true;
   Randomize();
-  const int16_t OwnCaptures = OwnColour == GreenStone ? YellowPairsLost : GreenPairsLost;
-  ScoreVacantPoints(OpponentColour, OwnColour, OwnCaptures, LogicLevel, PairCaptures);
-  bool won = false, illegal = false, tied = false;
-  const bool found = SelectPoint(won, illegal, tied, OpponentColour, OwnColour, Row, Col, false, ForksLegal);
+  bool won = false, illegal = false, tied = false, found = false;
+  if (LogicLevel == 4) {
+    found = ExpertSelectPoint(won, illegal, tied, OpponentColour, OwnColour, Row, Col, PairCaptures, ForksLegal);
+  } else {
+    const int16_t OwnCaptures = OwnColour == GreenStone ? YellowPairsLost : GreenPairsLost;
+    ScoreVacantPoints(OpponentColour, OwnColour, OwnCaptures, LogicLevel, PairCaptures);
+    found = SelectPoint(won, illegal, tied, OpponentColour, OwnColour, Row, Col, false, ForksLegal);
+  }
   Board = *kept;
   Searching = false;
   return found;

@@ -7,6 +7,7 @@
 #include "rules/fork.h"
 #include "rules/move_check.h"
 #include "ui/graph.h"
+#include "ui/speech.h"
 #include "ui/stones.h"
 
 namespace {
@@ -117,6 +118,7 @@ void ComputerMove(bool& GameWon, bool& MoveIllegal, bool& GameTied, bool& MusicO
   if (SelectPoint(GameWon, MoveIllegal, GameTied, OpponentColour, OwnColour, Row, Col, HandicapPhase, ForksLegal)) {
     SetLineStyle(SolidLn, 0, NormWidth);
     NumberMove(Row, Col);
+    SayStone(OwnColour, Row, Col);
     PlaceStone(Row, Col, OwnColour == GreenStone ? 2 : 14);
     if (GameWon) AnnounceWin(GameWon, OwnColour, MusicOn);
   }

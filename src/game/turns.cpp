@@ -13,6 +13,7 @@
 #include "ui/graph.h"
 #include "ui/layout.h"
 #include "ui/mouse.h"
+#include "ui/speech.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
@@ -166,6 +167,7 @@ bool ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col
   Board(row, col).Kind = colour;
   NumberMove(row, col);
   if (HumanStoneCheck) HumanStoneCheck();
+  SayStone(colour, row, col);
   PlaceStone(row, col, StoneColour(colour));
   return true;
 }

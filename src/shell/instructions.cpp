@@ -224,7 +224,10 @@ void SayPage(const InstructionPage& page) {
   std::string words = std::string(page.Title) + ".";
   for (const char* line : page.Lines) {
     std::istringstream in(line);
-    for (std::string word; in >> word;) words += " " + word;
+    for (std::string word; in >> word;) {
+      words += ' ';
+      words += word;
+    }
   }
   host::Say(words, false);
 }

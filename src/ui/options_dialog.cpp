@@ -86,7 +86,12 @@ std::string RowWords(Options& o, int row) {
 
 void SayOptions(Options& o) {
   std::string all = "Options.";
-  for (int row = 0; row < Rows; ++row) all += " " + RowWords(o, row) + ",";
+  for (int row = 0; row < Rows; ++row) {
+    // Piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + a temporary.
+    all += ' ';
+    all += RowWords(o, row);
+    all += ',';
+  }
   all.back() = '.';
   host::Say(all + " Done to go back.", false);
 }

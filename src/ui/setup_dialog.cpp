@@ -105,7 +105,12 @@ void SaySetup(int boxX, int boxY, char player2Colour, int16_t handicap, bool vsC
   }
   std::string all = "Setup.";
   for (int x : {LeftBoxX, RightBoxX})
-    for (int y : {Row1, Row2, Row3, Row4}) all += " " + words(x, y) + ",";
+    for (int y : {Row1, Row2, Row3, Row4}) {
+      // Piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + a temporary.
+      all += ' ';
+      all += words(x, y);
+      all += ',';
+    }
   all.back() = '.';
   host::Say(all + " Done to play.", false);
 }

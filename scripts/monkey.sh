@@ -31,7 +31,7 @@ cat "$out"/*.out | awk -v runs="$runs" -v secs="$elapsed" '
              if ($i == "pairs") p += $(i + 1); if ($i == "tie") t += $(i + 1); if ($i == "quit") q += $(i + 1)
              if ($i == "sizes" || $i == "forks/captures" || $i == "music" || $i == "opponent") mark($i, $(i + 1)) } }
   END { printf "monkey: %d of %d runs, %d events, five %d, five pairs %d, tie %d, quit %d, %d s\n", n, runs, e, f, p, t, q, secs
-        printf "monkey: seen sizes 9..19 %s, forks/captures %s, music off/on %s, opponent human/easy/medium/hard %s\n",
+        printf "monkey: seen sizes 9..19 %s, forks/captures %s, music off/on %s, opponent human/easy/medium/hard/expert %s\n",
           m["sizes"], m["forks/captures"], m["music"], m["opponent"] }'
 
 failed=$(cat "$out"/*.failed 2>/dev/null | sort -n | head -n 10 | tr "\n" " ")

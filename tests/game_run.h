@@ -123,7 +123,7 @@ class PlayerRun {
     std::remove(png.c_str());
     Text += "shot " + png + "\n";
   }
-  int Go() { return RunQuorvelScript(Name, Text); }
+  int Go(const std::string& options = "") { return RunQuorvelScript(Name, Text, options); }
   Shot Get(const std::string& tag) const {
     Shot s;
     EXPECT_TRUE(ReadShot(Path(tag), s)) << tag;

@@ -102,6 +102,8 @@ TEST(ScriptTool, BadScriptOrCommandLineStopsBeforeTheGame) {
       {"--tones no/such/dir/t.tones", "wait 1\nshot tool_rejected.png\n", "tones file"},
       {"--tones .", "wait 1\nshot tool_rejected.png\n", "tones file"},
       {"--tones /dev/full", "wait 1\nshot tool_rejected.png\n", "tones file"},
+      {"--speech .", "wait 1\nshot tool_rejected.png\n", "speech file"},
+      {"--speech", "wait 1\nshot tool_rejected.png\n", "no script"},
   };
   for (const Rejected& c : cases) {
     SCOPED_TRACE(c.Args);
@@ -241,6 +243,11 @@ TEST(ScriptTool, FilesAreReplacedWholeOrLeftAsTheyWere) {
        .Args = "--tones t.tones",
        .Script = MusicOn,
        .Written = {"t.tones"}},
+      {.Name = "speech_over_a_file",
+       .Setup = "echo old >s.said",
+       .Args = "--speech s.said",
+       .Script = MusicOn,
+       .Written = {"s.said"}},
       // Its error goes nowhere: stderr is a file too.
       {.Name = "tones_to_a_full_disk",
        .Setup = "echo old >t.tones",

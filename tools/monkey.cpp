@@ -65,7 +65,7 @@ struct Stats {
   // The settings played under, one mark each: sizes 9..19; forks legal
   // and captures on, as two bits; music off and on; human, Easy, Medium,
   // Hard as the second player.
-  std::string Sizes = std::string(11, '.'), Rules = "....", Music = "..", Opponent = "....";
+  std::string Sizes = std::string(11, '.'), Rules = "....", Music = "..", Opponent = ".....";
 };
 
 uint64_t RunSeed = 0;
@@ -247,7 +247,7 @@ void AtClickWait(const GameState& game) {
   Run.Sizes[(BoardSize - MinBoardSize) % 11] = 'x';
   Run.Rules[game.ForksLegal * 2 + game.PairCaptures] = 'x';
   Run.Music[game.MusicOn] = 'x';
-  Run.Opponent[game.VsComputer ? game.LogicLevel & 3 : 0] = 'x';
+  Run.Opponent[game.VsComputer ? game.LogicLevel : 0] = 'x';
   const uint64_t now = script::Clock();
   if (Last.Valid && now <= LastWaitClock) Fail("virtual clock stands at %llu", static_cast<unsigned long long>(now));
   LastWaitClock = now;

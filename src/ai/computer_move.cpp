@@ -8,6 +8,7 @@
 #include "rules/fork.h"
 #include "rules/move_check.h"
 #include "ui/graph.h"
+#include "ui/speech.h"
 #include "ui/stones.h"
 
 namespace {
@@ -125,6 +126,7 @@ void ComputerMove(bool& GameWon, bool& MoveIllegal, bool& GameTied, bool& MusicO
   if (placed) {
     SetLineStyle(SolidLn, 0, NormWidth);
     NumberMove(Row, Col);
+    SayStone(OwnColour, Row, Col);
     PlaceStone(Row, Col, OwnColour == GreenStone ? 2 : 14);
     if (GameWon) AnnounceWin(GameWon, OwnColour, MusicOn);
   }

@@ -8,6 +8,7 @@
 #include "game/kept_game.h"
 #include "game/new_game.h"
 #include "host/host.h"
+#include "options/game_record.h"
 #include "options/stored_settings.h"
 #include "rules/captures.h"
 #include "rules/fork.h"
@@ -16,6 +17,7 @@
 #include "ui/graph.h"
 #include "ui/layout.h"
 #include "ui/mouse.h"
+#include "ui/speech.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
@@ -169,6 +171,7 @@ bool ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col
   Board(row, col).Kind = colour;
   NumberMove(row, col);
   if (HumanStoneCheck) HumanStoneCheck();
+  SayStone(colour, row, col);
   PlaceStone(row, col, StoneColour(colour));
   return true;
 }
@@ -183,6 +186,7 @@ bool ShowHint(GameState& game) {
   int16_t row = 0, col = 0;
   if (!HintPoint(other, own, game.LogicLevel, game.PairCaptures, game.ForksLegal, row, col)) return false;
   DrawCommandPanel(7, 0);
+  host::Say(std::string("Help shows ") + SideName(own) + " " + PointText(row, col), false);
   for (int flash = 0; flash < 3; ++flash) {
     ToggleMarker(row, col, game.MarkerImage);
     host::Delay(125);

@@ -116,4 +116,13 @@ void Delay(uint32_t ms);
 // A value from the clock, to seed the random generator.
 uint32_t ClockSeed();
 
+// Words for what the screen says, for a screen reader: the page puts them
+// in a live region (urgent: an assertive one), the scripted host writes
+// them to its speech file. Costs no time on any clock and draws nothing.
+void Say(const std::string& text, bool urgent);
+// Whether the player's system asks for less motion (the page's
+// prefers-reduced-motion); the game then flashes nothing. May change
+// while the game runs.
+bool ReducedMotion();
+
 }  // namespace host

@@ -155,6 +155,8 @@ bool ReplayEvents(int size, const std::vector<RecordedEvent>& events, RecordedPo
   return true;
 }
 
+std::string PointText(int row, int col) { return std::to_string(row) + " " + std::to_string(col); }
+
 std::string NoGameRecord() { return std::string(Heading) + "\nnone\n"; }
 
 std::string FormatGameRecord(const GameRecord& g) {

@@ -43,6 +43,9 @@ RecordedPosition EmptyPosition(int size);
 bool ReplayEvents(int size, const std::vector<RecordedEvent>& events, RecordedPosition& now,
                   RecordedPosition& snapshot1, RecordedPosition& snapshot2, size_t& at, std::string& why);
 
+// A point as the record writes it, row then column: "7 8".
+std::string PointText(int row, int col);
+
 std::string FormatGameRecord(const GameRecord& record);
 // What the store holds when no game is left unfinished.
 std::string NoGameRecord();

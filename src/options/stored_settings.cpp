@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/host.h"
 #include "host/store.h"
 
 namespace {
@@ -36,6 +37,8 @@ void LoadSettings() {
 }
 
 const Settings& CurrentSettings() { return Current; }
+
+bool MotionReduced() { return Current.Opt.ReducedMotion || host::ReducedMotion(); }
 
 void StoreSettings(const Settings& settings) {
   Current = settings;

@@ -12,3 +12,7 @@ const Settings& CurrentSettings();
 // Keeps `settings` for this run and writes them; a failed write says so on
 // standard error once a run, and the game goes on with them for this run.
 void StoreSettings(const Settings& settings);
+
+// A new stone shows at once and nothing flashes: the Reduced motion option,
+// or the player's system asking for less motion (host::ReducedMotion).
+bool MotionReduced();

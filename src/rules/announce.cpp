@@ -1,5 +1,8 @@
 #include "rules/announce.h"
 
+#include <string>
+
+#include "host/host.h"
 #include "position/board.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"
@@ -11,6 +14,7 @@ void Announce(const char* first, const char* second, MessageSound sound, bool mu
   if (sound == MessageSound::BeepOnClear && BeepsOn) ShortBeep();
   if (cursor) ShowMouse();
   ShowMessage(first, second, 3);
+  host::Say(std::string(first) + " " + second, true);
   if (sound == MessageSound::Win) {
     MarkShown();  // a press during the tune that follows answers it
     if (musicOn) WinTune();

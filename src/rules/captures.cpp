@@ -5,6 +5,7 @@
 #include "rules/directions.h"
 #include "sound/sound.h"
 #include "ui/mouse.h"
+#include "ui/speech.h"
 #include "ui/stones.h"
 #include "ui/widgets.h"
 
@@ -31,6 +32,7 @@ void CapturePairs(char Captor, char Victim, int16_t Row, int16_t Col, int16_t& P
     if (Board(Row + 3 * d.Row, Col + 3 * d.Col).Kind != Captor || far.Kind != Victim || near.Kind != Victim) continue;
     near.Kind = EmptyPoint;
     far.Kind = EmptyPoint;
+    SayPairTaken(Captor, Row + d.Row, Col + d.Col, Row + 2 * d.Row, Col + 2 * d.Col);
     RemoveCapturedStone(static_cast<int16_t>(Row + 2 * d.Row), static_cast<int16_t>(Col + 2 * d.Col));
     RemoveCapturedStone(static_cast<int16_t>(Row + d.Row), static_cast<int16_t>(Col + d.Col));
     ++PairsTaken;

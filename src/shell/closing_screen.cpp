@@ -26,6 +26,7 @@ void ClosingScreen() {
   WriteAt(20, 21, "Have fun and good luck!");
   SetTextColour(White, true);
   WriteAt(10, 25, "Hit any key to continue ....");
+  host::Say("Thank you for playing VGA-Quorvel 2.0! Hit any key to continue.", false);
   // The key stays in the keyboard buffer for whatever runs next.
   // A left press counts only if it is new: not the rest of the Yes that led
   // here.

@@ -1,5 +1,8 @@
 #include "shell/instructions.h"
 
+#include <sstream>
+#include <string>
+
 #include "host/host.h"
 #include "ui/page_window.h"
 #include "ui/graph.h"
@@ -216,6 +219,19 @@ void DrawCaptureDiagrams() {
   OutTextXY(415, 385, "D");
 }
 
+// The title, then the lines as one text, their spaces of layout gone.
+void SayPage(const InstructionPage& page) {
+  std::string words = std::string(page.Title) + ".";
+  for (const char* line : page.Lines) {
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+      words += ' ';
+      words += word;
+    }
+  }
+  host::Say(words, false);
+}
+
 void DrawTitleAndBody(const InstructionPage& page) {
   SetColor(4);
   SetTextStyle(TriplexFont, HorizDir, 5);
@@ -226,6 +242,7 @@ void DrawTitleAndBody(const InstructionPage& page) {
   SetTextJustify(LeftText, TopText);
   for (int k = 0; k < PageLineCount; ++k)
     if (page.Lines[k][0] != '\0') OutTextXY(PageLineX, PageLineTop + PageLineStep * k, page.Lines[k]);
+  SayPage(page);
 }
 
 // The last drawing of both viewers. The window left thick lines in force;

@@ -30,6 +30,7 @@ void OpeningScreen(bool& answer) {
   OutTextXY(GetMaxX() / 2, 0, "VGA-Quorvel 2.0");
   SetTextStyle(SansSerifFont, HorizDir, 4);
   OutTextXY(GetMaxX() / 2, 57, "by the Quorvel Team");
+  host::Say("VGA-Quorvel 2.0 by the Quorvel Team", false);
 
   SetColor(4);
   SetLineStyle(SolidLn, 0, ThickWidth);

@@ -1,6 +1,7 @@
 #include "shell/text_screen.h"
 
 #include "host/host.h"
+#include "options/stored_settings.h"
 
 namespace {
 int Column = 1, Row = 1;
@@ -25,7 +26,8 @@ void ClearTextScreen() {
 
 void SetTextColour(int colour, bool blink) {
   Colour = colour & 15;
-  Blinking = blink;
+  // Reduced motion: blinking text stands still, in its colour.
+  Blinking = blink && !MotionReduced();
 }
 
 void PlaceCursor(int column, int row) {

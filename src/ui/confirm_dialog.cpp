@@ -25,6 +25,7 @@ void ConfirmDialog(int x, int y, int fillColour, bool& answer, const std::string
   OutTextXY(x + 180, y, text);
   DrawBox(x + 50, y + 50, "Yes", 0, 0);
   DrawBox(x + 255, y + 50, "No", 0, 0);
+  host::Say(text + " Yes or No", true);
 
   // The No zone is narrower than its box.
   const Zone zones[2] = {{x + 50, y + 50, x + 110, y + 90}, {x + 255, y + 50, x + 305, y + 90}};

@@ -1,6 +1,7 @@
 #include "ui/options_dialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "host/host.h"
 #include "ui/graph.h"
@@ -76,6 +77,25 @@ void ShowRow(Options& o, int row) {
   SmallBox(row, Words(row, *Flag(o, row)));
 }
 
+// A row in words, its label without the colon: "Volume 9".
+std::string RowWords(Options& o, int row) {
+  const std::string label = Labels[row];
+  const std::string value = row != 0 ? Words(row, *Flag(o, row)) : o.Volume == 0 ? "Off" : std::to_string(o.Volume);
+  return label.substr(0, label.size() - 1) + " " + value;
+}
+
+void SayOptions(Options& o) {
+  std::string all = "Options.";
+  for (int row = 0; row < Rows; ++row) {
+    // Piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + a temporary.
+    all += ' ';
+    all += RowWords(o, row);
+    all += ',';
+  }
+  all.back() = '.';
+  host::Say(all + " Done to go back.", false);
+}
+
 void DrawOptionsWindow(Options& o) {
   DrawDialogWindow("Options", "(Click on boxes to change them)", 134);
   SetTextStyle(SmallFont, HorizDir, 5);
@@ -85,6 +105,7 @@ void DrawOptionsWindow(Options& o) {
   SetColor(1);
   for (int row = 0; row < Rows; ++row) OutTextXY(LabelX, RowY(row) - 2, Labels[row]);
   for (int row = 0; row < Rows; ++row) ShowRow(o, row);
+  SayOptions(o);
 }
 
 // A press at (x, y) on a box changes its value and redraws it; false when
@@ -101,6 +122,7 @@ bool ChangeBox(int x, int y, Options& o) {
     }
     HideMouse();
     ShowRow(o, row);
+    host::Say(RowWords(o, row), false);
     return true;
   }
   return false;

@@ -1,6 +1,7 @@
 #include "ui/setup_dialog.h"
 
 #include <cstdio>
+#include <string>
 
 #include "position/board.h"
 #include "host/host.h"
@@ -72,6 +73,50 @@ void ShowHandicap(int handicap) {
 
 namespace {
 
+// Each box's label and value in words, for host::Say.
+struct SetupWords {
+  const char* Label;
+  std::string Value;
+};
+
+SetupWords WordsOf(int boxX, int boxY, char player2Colour, int16_t handicap, bool vsComputer, int16_t logicLevel,
+                   bool musicOn, bool forksLegal, bool pairCaptures) {
+  if (boxX == LeftBoxX) {
+    if (boxY == Row1) return {"Boardsize", std::to_string(BoardSize)};
+    if (boxY == Row2) return {"Player 2", vsComputer ? "Computer" : "Human"};
+    if (boxY == Row3) return {"Computer Colour", player2Colour == GreenStone ? "Green" : "Yellow"};
+    return {"Sound", musicOn ? "Music" : BeepsOn ? "Beeps" : "None"};
+  }
+  if (boxY == Row1) return {"Handicap", handicap <= 9 ? std::to_string(handicap) : "random"};
+  if (boxY == Row2)
+    return {"Logic Level", logicLevel == 1 ? "Easy" : logicLevel == 2 ? "Medium" : logicLevel == 3 ? "Hard" : "Expert"};
+  if (boxY == Row3) return {"Forks", forksLegal ? "Legal" : "Illegal"};
+  return {"Pair Capture", pairCaptures ? "Yes" : "No"};
+}
+
+// The whole window when it opens, one box when it changes.
+void SaySetup(int boxX, int boxY, char player2Colour, int16_t handicap, bool vsComputer, int16_t logicLevel,
+              bool musicOn, bool forksLegal, bool pairCaptures) {
+  auto words = [&](int x, int y) {
+    const SetupWords w = WordsOf(x, y, player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
+    return std::string(w.Label) + " " + w.Value;
+  };
+  if (boxX != 0) {
+    host::Say(words(boxX, boxY), false);
+    return;
+  }
+  std::string all = "Setup.";
+  for (int x : {LeftBoxX, RightBoxX})
+    for (int y : {Row1, Row2, Row3, Row4}) {
+      // Piece by piece: GCC 12 warns falsely (-Wrestrict) on " " + a temporary.
+      all += ' ';
+      all += words(x, y);
+      all += ',';
+    }
+  all.back() = '.';
+  host::Say(all + " Done to play.", false);
+}
+
 // The window, its titles and labels, and every box with its value.
 void DrawSetupWindow(char player2Colour, int16_t handicap, bool vsComputer, int16_t logicLevel, bool musicOn,
                      bool forksLegal, bool pairCaptures) {
@@ -98,6 +143,7 @@ void DrawSetupWindow(char player2Colour, int16_t handicap, bool vsComputer, int1
   ShowLogicLevel(logicLevel);
   ShowForks(forksLegal);
   ShowPairCaptures(pairCaptures);
+  SaySetup(0, 0, player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
 }
 
 // A press at (x, y) on a box of the left column changes its value and
@@ -194,6 +240,7 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
       SpendPress();
       const int boxX = x <= LeftBoxX + BoxWidth ? LeftBoxX : RightBoxX;
       const int boxY = y < Row2 ? Row1 : y < Row3 ? Row2 : y < Row4 ? Row3 : Row4;
+      SaySetup(boxX, boxY, player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
       RepeatWhileHeld({boxX, boxY, boxX + BoxWidth, boxY + BoxHeight});
       host::Delay(100);
       continue;

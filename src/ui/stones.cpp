@@ -92,11 +92,15 @@ void DrawStone(int row, int col, int colour) {
 // the colour would never reach the screen of a fast machine.
 constexpr uint32_t FlashDarkMs = 38, FlashColourMs = 37;
 
+// With motion reduced the stone stands in its colour from the start, and
+// the flash's pauses stay, so that the game keeps its time.
 void PlaceStone(int row, int col, int colour) {
+  const bool still = MotionReduced();
+  if (still) DrawStone(row, col, colour);
   for (int flash = 0; flash < 5; ++flash) {
-    DrawStone(row, col, 0);
+    if (!still) DrawStone(row, col, 0);
     host::Delay(FlashDarkMs);
-    DrawStone(row, col, colour);
+    if (!still) DrawStone(row, col, colour);
     host::Delay(FlashColourMs);
   }
 }

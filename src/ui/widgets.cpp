@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include "host/host.h"
 #include "position/board.h"
 #include "ui/board_draw.h"
 #include "ui/graph.h"
@@ -97,4 +98,5 @@ void ShowTurn(char t) {
   const char* text = t == 'X' ? "Green's Turn" : t == 'O' ? "Yellow's Turn" : t == 'H' ? "Handicap Move" : t == 'D' ? "Demo" : "";
   OutTextXY(560, 447, text);
   SetLineStyle(SolidLn, 0, NormWidth);
+  if (*text) host::Say(text, false);
 }

@@ -559,6 +559,142 @@ test('the Options control opens the Options window as F2 does', async (t) => {
   assert.deepStrictEqual(w.problems, []);
 });
 
+// For a screen reader: the canvas has a name and a description, the note
+// that the game cannot run is gone from the page, and what the game shows
+// is read out: the question, each move and capture, the refused fork and
+// the win, each in its live region (polite or assertive). Two humans.
+test('a screen reader hears what the screen says', async (t) => {
+  const page = await browser.newPage({ viewport, deviceScaleFactor: 1 });
+  t.after(() => page.close());
+  const w = watch(page);
+  const step = stepper(t);
+  // Every line the live regions are given, with its region.
+  await page.addInitScript(() => {
+    window.heard = [];
+    new MutationObserver((changes) => {
+      for (const c of changes)
+        for (const n of c.addedNodes)
+          if (c.target.id === 'said' || c.target.id === 'said-now') window.heard.push([c.target.id, n.textContent]);
+    }).observe(document, { childList: true, subtree: true });
+  });
+  let next = 0;
+  // Waits for a line (a text, or a pattern) said after the last one waited
+  // for; gives its region.
+  const said = async (text) => {
+    const end = Date.now() + 15000;
+    for (;;) {
+      const heard = await page.evaluate(() => window.heard);
+      const at = heard.findIndex(([, line], i) => i >= next && (text.test ? text.test(line) : line === text));
+      if (at >= 0) {
+        next = at + 1;
+        return heard[at][0];
+      }
+      if (Date.now() > end) assert.fail(`"${text}" not said; heard: ${heard.slice(next).map(([r, l]) => `${r}: ${l}`).join(' | ')}`);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  };
+  const tree = (id) => page.locator(`#${id}`).ariaSnapshot();
+  // A move on point (row, column) of the 12 x 12 board, said with the turn
+  // that follows it.
+  const play = async (row, col, side) => {
+    await w.press(36 * col, 36 * row);
+    assert.strictEqual(await said(`${side} ${row} ${col}`), 'said');
+    await said(`${side === 'Green' ? 'Yellow' : 'Green'}'s Turn`);
+  };
+
+  await step('the canvas named and described, the question said at once', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    await first;
+    assert.strictEqual(await page.getByRole('img', { name: 'VGA-Quorvel game board' }).count(), 1);
+    const description = await page.locator('canvas').evaluate((c) =>
+      c.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '));
+    assert.match(description, /Click or tap a point/);
+    assert.strictEqual(await said('Do you want instructions? Yes or No'), 'said-now');
+    assert.match(await tree('said-now'), /Do you want instructions\? Yes or No/);
+    const whole = await page.locator('body').ariaSnapshot();
+    assert.match(whole, /img "VGA-Quorvel game board"/);
+    assert.doesNotMatch(whole, /needs a browser/);
+    assert.match(await tree('said'), /^- status:/);
+  });
+
+  await step('a move, and a capture', async () => {
+    await w.press(420, 390);
+    assert.strictEqual(await said(/^Setup\. Boardsize 12, Player 2 Computer, /), 'said');
+    await w.waitForPicture('Setup', setupShown);
+    await w.press(235, 275);
+    await said('Player 2 Human');
+    await w.press(320, 450);
+    await said('Green\'s Turn');
+    await play(2, 1, 'Green');
+    assert.match(await tree('said'), /Green 2 1/);
+    await play(2, 2, 'Yellow');
+    await play(4, 1, 'Green');
+    await play(2, 3, 'Yellow');
+    await w.press(36 * 4, 36 * 2);
+    await said('Green 2 4');
+    assert.strictEqual(await said('Green takes a pair at 2 3 and 2 2'), 'said');
+    await said('Yellow\'s Turn');
+    assert.match(await tree('said'), /Green takes a pair at 2 3 and 2 2/);
+  });
+
+  await step('a refused fork', async () => {
+    for (const [row, col, side] of [[10, 2, 'Yellow'], [5, 5, 'Green'], [10, 4, 'Yellow'], [5, 6, 'Green'],
+      [10, 6, 'Yellow'], [5, 7, 'Green'], [10, 8, 'Yellow'], [6, 5, 'Green'], [12, 12, 'Yellow']])
+      await play(row, col, side);
+    await w.press(36 * 5, 36 * 7);
+    await said('Green 7 5');
+    assert.strictEqual(await said('Illegal Fork'), 'said-now');
+    assert.match(await tree('said-now'), /Illegal Fork/);
+    await w.press(560, 100);  // on the logo: the message ends
+  });
+
+  await step('five in a row: the win', async () => {
+    await play(5, 8, 'Green');
+    await play(12, 1, 'Yellow');
+    await w.press(36 * 9, 36 * 5);
+    await said('Green 5 9');
+    assert.strictEqual(await said('Green Wins!'), 'said-now');
+    assert.match(await tree('said-now'), /Green Wins!/);
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
+// With the system's wish for less motion a new stone shows in its colour
+// at once: never dark in any shot from the first that shows it.
+test('with prefers-reduced-motion a new stone does not flash', async (t) => {
+  const context = await browser.newContext({ viewport, reducedMotion: 'reduce' });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  const w = watch(page);
+  await openToGameScreen(page, w);
+  await w.press(216, 216);
+  const seen = [];
+  for (let end = Date.now() + 5000; Date.now() < end && seen.length < 8;) {
+    const c = stoneAt(await w.picture(), 6, 6);
+    if (seen.length > 0 || !near(c, colour.grey)) seen.push(c);
+  }
+  assert.ok(seen.length > 0, 'the stone never came');
+  assert.ok(seen.every((c) => near(c, colour.green)), `the stone in shots: ${seen.map((c) => c.toString(16))}`);
+  assert.deepStrictEqual(w.problems, []);
+});
+
+// Without WebAssembly the page says that it needs it, and nothing else.
+test('where the game cannot run the page says so', async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, serviceWorkers: 'block' });
+  t.after(() => context.close());
+  const page = await context.newPage();
+  await page.addInitScript(() => { delete window.WebAssembly; });
+  await page.goto(home);
+  const note = page.locator('#unable');
+  assert.ok(await note.isVisible(), 'no note that the game cannot run');
+  assert.match(await page.locator('body').ariaSnapshot(), /needs a browser with canvas and WebAssembly/);
+  await page.waitForTimeout(500);
+  assert.ok(!(await page.locator('#loading').isVisible()), 'a loading note for a game that cannot load');
+  assert.ok(!(await page.locator('#end').isVisible()), 'another note over it');
+});
+
 // A phone ends pages it is not showing: the page keeps an unfinished game
 // unless the player says otherwise, and a reload in mid-game comes back to
 // it after the opening question, without Setup, as it was.

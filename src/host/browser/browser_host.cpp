@@ -297,6 +297,19 @@ EM_JS(void, qv_loudness, (int level, int muteHidden), {
   q.muteHidden = !!muteHidden;
   q.setGain();
 });
+
+// Words for a screen reader: the page's live regions (Module.onSay).
+EM_JS(void, qv_say, (const char* text, int urgent), {
+  if (Module['onSay']) Module['onSay'](UTF8ToString(text), !!urgent);
+});
+
+// The page's prefers-reduced-motion as it is now: the list's answer
+// follows every change of the system's wish.
+EM_JS(int, qv_reduced_motion, (void), {
+  if (!window.matchMedia) return 0;
+  if (!Module['qvMotion']) Module['qvMotion'] = window.matchMedia('(prefers-reduced-motion: reduce)');
+  return Module['qvMotion'].matches ? 1 : 0;
+});
 // clang-format on
 
 namespace host {
@@ -507,6 +520,10 @@ void Delay(uint32_t ms) {
   EndPointerPair(pointer);
   lastPollEndMs = NowMs();
 }
+
+void Say(const std::string& text, bool urgent) { qv_say(text.c_str(), urgent); }
+
+bool ReducedMotion() { return qv_reduced_motion() != 0; }
 
 uint32_t ClockSeed() {
   const double us = emscripten_date_now() * 1000.0 + emscripten_get_now() * 1000.0;

@@ -749,4 +749,17 @@ uint32_t ClockSeed() {
   return static_cast<uint32_t>(us ^ (us >> 32));
 }
 
+// The window has no screen reader's channel of its own; QUORVEL_SAY=1 puts
+// the words on standard error, to follow them or pipe them to a speaker.
+void Say(const std::string& text, bool urgent) {
+  static const bool saying = [] {
+    const char* v = std::getenv("QUORVEL_SAY");
+    return v && std::string(v) == "1";
+  }();
+  if (saying) std::fprintf(stderr, "quorvel: says (%s): %s\n", urgent ? "assertive" : "polite", text.c_str());
+}
+
+// The desktop's own wish is not asked; the Options window's row is.
+bool ReducedMotion() { return false; }
+
 }  // namespace host

@@ -60,6 +60,9 @@ struct State {
   // What makes the gain: the options, the mute key, the window hidden.
   int Volume = FullGain;
   bool MuteWhenHidden = false, Muted = false, Hidden = false;
+
+  std::vector<Said> Speech;
+  bool ReducedMotion = false;
 };
 
 // Never destroyed: the watchdog and exit handlers may still look at it.
@@ -284,6 +287,8 @@ void Reset(uint64_t clock) {
   s.Key = false;
   host::ForgetOptionsRequest();
   s.Shown = false;
+  s.Speech.clear();
+  s.ReducedMotion = false;
   std::lock_guard<std::mutex> lock(s.ToneLock);
   s.Done.clear();
   s.Sounding = false;
@@ -401,6 +406,24 @@ bool WriteTones(const std::string& path, std::string& error) {
       },
       error);
 }
+
+std::vector<Said> Speech() { return S().Speech; }
+
+bool WriteSpeech(const std::string& path, std::string& error) {
+  Busy busy;
+  const std::vector<Said> said = S().Speech;
+  return host::ReplaceFile(
+      path,
+      [&](std::FILE* f, std::string&) {
+        for (const Said& w : said)
+          std::fprintf(f, "%llu %s %s\n", static_cast<unsigned long long>(w.Clock), w.Urgent ? "assertive" : "polite",
+                       w.Text.c_str());
+        return true;  // a failed write shows in the stream
+      },
+      error);
+}
+
+void SetReducedMotion(bool on) { S().ReducedMotion = on; }
 
 std::vector<uint32_t> Picture() {
   std::vector<uint32_t> rgb(host::ScreenWidth * host::ScreenHeight);
@@ -520,5 +543,14 @@ void Delay(uint32_t ms) {
 }
 
 uint32_t ClockSeed() { return static_cast<uint32_t>(S().Clock); }
+
+// Neither costs a millisecond: the traces stay those of a run without them.
+void Say(const std::string& text, bool urgent) {
+  std::string line = text;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  S().Speech.push_back({S().Clock, urgent, line});
+}
+
+bool ReducedMotion() { return S().ReducedMotion; }
 
 }  // namespace host

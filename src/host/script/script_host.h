@@ -139,6 +139,20 @@ void TakePendingShots();
 // Script shots that could not be written (each reported on stderr).
 int FailedShots();
 
+// What the game said (host::Say), in order: when, how urgently, the words.
+struct Said {
+  uint64_t Clock = 0;
+  bool Urgent = false;
+  std::string Text;
+};
+std::vector<Said> Speech();
+// One line each: "clock polite|assertive words"; written as
+// host::ReplaceFile writes.
+bool WriteSpeech(const std::string& path, std::string& error);
+
+// What host::ReducedMotion answers (Reset: false).
+void SetReducedMotion(bool on);
+
 // Called after every PointerButtons and every Delay (nullptr: nothing),
 // for tests that check the program at each of its waits.
 void SetObserver(void (*observer)());

@@ -1,4 +1,5 @@
-// quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--store DIR] [--no-mouse] [--no-vga] [--window WxH] SCRIPT
+// quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--speech FILE] [--store DIR] [--no-mouse] [--no-vga]
+//                [--reduced-motion] [--window WxH] SCRIPT
 //
 // Runs the game headless on the virtual clock of script_host.h, fed by the
 // commands of SCRIPT. The game's standard output passes through.
@@ -7,15 +8,19 @@
 //                 gain, 0 .. 9, when it is not full)
 //   --trace FILE  the golden trace: one line per wait for the player (the
 //                 clock, a hash of the picture, the tones since the last)
+//   --speech FILE what the game said for a screen reader, one line each:
+//                 clock ms, polite or assertive, the words
 //   --store DIR   the player's store (settings, an unfinished game) as
 //                 files in DIR, read at the start and written as the game
 //                 writes them; without it the store is in memory, empty
 //   --no-mouse    no mouse driver; pointer reads are (0, 0), no buttons
 //   --no-vga      no VGA adapter
+//   --reduced-motion  the system asks for less motion, as a page's
+//                 prefers-reduced-motion does
 //   --window WxH  shots as a desktop window or page of that size shows the
 //                 picture: scaled by the hosts' rule, black bars around;
 //                 W and H are 1 .. 16384
-// Shots, the tones and the trace file are written as host::ReplaceFile writes: whole or
+// Shots, the tones, the speech and the trace file are written as host::ReplaceFile writes: whole or
 // not at all, through a symbolic link to the file it leads to, never to a
 // device or a directory.
 // Exit code: the game's own (0 after the closing screen, 1 after a failed
@@ -49,6 +54,7 @@ constexpr auto HangTime = std::chrono::seconds(10);
 // Leaked, so that exit handlers and the watchdog never see it destroyed.
 std::string& TonePath = *new std::string;
 std::string& TracePath = *new std::string;
+std::string& SpeechPath = *new std::string;
 std::atomic<bool> TonesWritten{false};
 
 // False when a file could not be written (and says so).
@@ -62,6 +68,10 @@ bool WriteTonesOnce() {
   }
   if (!TracePath.empty() && !script::WriteWaitTrace(TracePath, error)) {
     std::fprintf(stderr, "quorvel-script: trace not written: %s\n", error.c_str());
+    written = false;
+  }
+  if (!SpeechPath.empty() && !script::WriteSpeech(SpeechPath, error)) {
+    std::fprintf(stderr, "quorvel-script: speech not written: %s\n", error.c_str());
     written = false;
   }
   return written;
@@ -110,8 +120,8 @@ bool WindowSide(const char* begin, const char* end, int& side) {
 
 int Usage(const std::string& why) {
   std::fprintf(stderr,
-               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--store DIR] [--no-mouse] [--no-vga] [--window WxH] "
-               "SCRIPT\n",
+               "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--speech FILE] "
+               "[--store DIR] [--no-mouse] [--no-vga] [--reduced-motion] [--window WxH] SCRIPT\n",
                why.c_str());
   return 2;
 }
@@ -120,15 +130,15 @@ int Usage(const std::string& why) {
 
 int main(int argc, char** argv) {
   uint32_t seed = 0;
-  bool mouse = true, vga = true;
+  bool mouse = true, vga = true, reducedMotion = false;
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--seed" || arg == "--tones" || arg == "--trace") {
+    if (arg == "--seed" || arg == "--tones" || arg == "--trace" || arg == "--speech") {
       if (i + 1 == argc) return Usage(arg + " needs a value");
       const std::string value = argv[++i];
-      if (arg == "--tones" || arg == "--trace") {
-        (arg == "--tones" ? TonePath : TracePath) = value;
+      if (arg != "--seed") {
+        (arg == "--tones" ? TonePath : arg == "--trace" ? TracePath : SpeechPath) = value;
         continue;
       }
       auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -153,6 +163,8 @@ int main(int argc, char** argv) {
       mouse = false;
     } else if (arg == "--no-vga") {
       vga = false;
+    } else if (arg == "--reduced-motion") {
+      reducedMotion = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return Usage("unknown option " + arg);
     } else if (scriptPath.empty()) {
@@ -192,9 +204,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quorvel-script: cannot write the trace file: %s\n", error.c_str());
     return 2;
   }
+  if (!SpeechPath.empty() && !host::CanReplace(SpeechPath, error)) {
+    std::fprintf(stderr, "quorvel-script: cannot write the speech file: %s\n", error.c_str());
+    return 2;
+  }
 
   script::Reset(seed);
   script::SetHardware(mouse, vga);
+  script::SetReducedMotion(reducedMotion);
   script::Load(commands);
   script::SetEnding(script::Ending::Exit);
   script::TraceWaits(!TracePath.empty());

@@ -403,6 +403,10 @@ enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 
 // drawn there while the game shows the pointer).
 KeyPointer pointerKeys;
 bool keyPlaced = false;
+// The place of the last move, in canvas pixels. A browser sends a move
+// again where the mouse already was when something changes under it;
+// that is no move of the hand and leaves the keys' pointer where it is.
+double lastMoveX = NAN, lastMoveY = NAN;
 
 void ShowKeyCursor() { qv_key_cursor(pointer.X, pointer.Y, keyPlaced && pointerShown); }
 
@@ -485,6 +489,11 @@ void Handle(const double (&e)[5]) {
     return;
   }
   if (kind == MuteKey) return;
+  if (kind == Move && e[1] == lastMoveX && e[2] == lastMoveY) return;
+  if (kind == Move) {
+    lastMoveX = e[1];
+    lastMoveY = e[2];
+  }
   if (!std::isnan(e[1]) && !std::isnan(e[2])) {
     OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
     if (keyPlaced) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 
+#include "host/common/key_pointer.h"
 #include "host/common/pointer_state.h"
 #include "host/host.h"
 #include "host/png/png_file.h"
@@ -465,7 +466,10 @@ TEST(ScriptParse, MalformedLinesAreNamed) {
       {"move 1 2 3", 1, "move X Y"},
       {"hold 1 2", 1, "hold X Y MS"},
       {"right", 1, "right MS"},
-      {"key now", 1, "key"},
+      {"key now", 1, "NAME must be one of left, right, up, down, enter, space, escape"},
+      {"key enter now", 1, "expected \"key\" or \"key NAME\""},
+      {"keydown", 1, "keydown NAME"},
+      {"keyrepeat Enter", 1, "not \"Enter\""},
       {"mute 5", 1, "mute"},
       {"hide", 1, "hide MS"},
       {"shot", 1, "shot FILE"},
@@ -485,13 +489,16 @@ TEST(ScriptParse, ReadsEveryCommand) {
   script::Script s;
   std::string error;
   ASSERT_TRUE(script::Parse("# start\n\n  click 1 2  # there\r\nhold 3 4 500\nmove 639 479\nright 40\nkey\n"
-                            "wait 0\nshot out/a.png\nmute\nhide 70\n",
+                            "wait 0\nshot out/a.png\nmute\nhide 70\nkey escape\nkeydown space\nkeyrepeat left\n"
+                            "keyup space\n",
                             s, error))
       << error;
-  ASSERT_EQ(s.size(), 9u);
-  const script::Op ops[] = {script::Op::Click, script::Op::Hold, script::Op::Move, script::Op::Right, script::Op::Key,
-                            script::Op::Wait,  script::Op::Shot, script::Op::Mute, script::Op::Hide};
-  const int lines[] = {3, 4, 5, 6, 7, 8, 9, 10, 11};
+  ASSERT_EQ(s.size(), 13u);
+  const script::Op ops[] = {script::Op::Click,    script::Op::Hold,    script::Op::Move,      script::Op::Right,
+                            script::Op::Key,      script::Op::Wait,    script::Op::Shot,      script::Op::Mute,
+                            script::Op::Hide,     script::Op::KeyPress, script::Op::KeyDown,  script::Op::KeyRepeat,
+                            script::Op::KeyUp};
+  const int lines[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
   for (size_t i = 0; i < s.size(); ++i) {
     EXPECT_EQ(s[i].What, ops[i]) << i;
     EXPECT_EQ(s[i].Line, lines[i]) << i;
@@ -505,6 +512,10 @@ TEST(ScriptParse, ReadsEveryCommand) {
   EXPECT_EQ(s[3].Ms, 40u);
   EXPECT_EQ(s[6].File, "out/a.png");
   EXPECT_EQ(s[8].Ms, 70u);
+  EXPECT_EQ(s[9].Key, static_cast<int>(host::PointerKey::Escape));
+  EXPECT_EQ(s[9].Ms, 30u);
+  EXPECT_EQ(s[10].Key, static_cast<int>(host::PointerKey::Space));
+  EXPECT_EQ(s[11].Key, static_cast<int>(host::PointerKey::Left));
 }
 
 }  // namespace

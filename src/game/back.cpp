@@ -62,10 +62,13 @@ void OfferBackAfterWin(GameState& game) {
   DrawCommandButton(490, 193, "Back", 0, 0);
   int x, y;
   // Its own click: what ended the win's message does not answer it, and
-  // its answer places no stone in the game that follows.
+  // its answer places no stone in the game that follows. A press anywhere
+  // passes the offer by; the keys' pointer goes to Back.
+  const Zone back{485, 184, 560, 233};
+  AnswersNext(&back, 1);
   WaitForAnswer(x, y);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
-  if (x >= 485 && x <= 560 && y >= 184 && y <= 233) {
+  if (x >= back.X1 && x <= back.X2 && y >= back.Y1 && y <= back.Y2) {
     DrawCommandButton(490, 193, "Back", 15, 7);
     host::Delay(50);
     DrawCommandButton(490, 193, "Back", 0, 0);

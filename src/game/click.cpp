@@ -5,6 +5,7 @@
 #include "ui/confirm_dialog.h"
 #include "game/turns.h"
 #include "host/host.h"
+#include "position/board.h"
 #include "shell/instructions.h"
 #include "ui/mouse.h"
 #include "ui/page_window.h"
@@ -67,6 +68,10 @@ void HandleClick(GameState& game) {
   // on it then is meant for it. Not one on the board: its owner had not
   // seen the reply.
   TakeEarlyPressesIn({480, 0, 639, 479});
+  // The keys' pointer goes to the command buttons and the board's points.
+  Zone buttons[8];
+  for (int i = 0; i < 8; ++i) buttons[i] = HitRectangles[i].Area;
+  AnswersNext(buttons, 8, CellPitch(), BoardSize);
   // Holding a command button runs it again, as a held key repeats.
   OptionsOverBoard(&game, dot);
   WaitForLeftClick(x, y, nullptr, 0, true);

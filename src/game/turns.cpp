@@ -154,6 +154,7 @@ void AfterPlayer2Move(GameState& game) { AfterMove(game, game.Player2Colour, gam
 
 bool ReadHumanMove(BoardArray& snapshot, char colour, int16_t& row, int16_t& col) {
   ShowMouse();
+  AnswersNext(nullptr, 0, CellPitch(), BoardSize);
   BeginPlayerWait();
   int x, y;
   while (!PollPress(x, y)) {

@@ -1,5 +1,8 @@
 #include "ui/mouse.h"
 
+#include <vector>
+
+#include "host/common/answers.h"
 #include "host/host.h"
 
 bool LeftButton = false, RightButton = false, MiddleButton = false;
@@ -53,6 +56,17 @@ AnswerTail Tail;
 uint32_t ShownMs = 0;
 bool ShownMarked = false;
 Zone EarlyZone{0, 0, -1, -1}, NextEarlyZone{0, 0, -1, -1};
+
+// What the next wait answers, until it begins.
+std::vector<host::AnswerZone> NextZones;
+int NextPitch = 0, NextSize = 0;
+
+void PublishAnswers() {
+  host::SetAnswerZones(NextZones.data(), static_cast<int>(NextZones.size()));
+  host::SetAnswerGrid(NextPitch, NextSize);
+  NextZones.clear();
+  NextPitch = NextSize = 0;
+}
 
 void (*OptionsOpener)() = nullptr;
 bool InOptions = false;
@@ -161,6 +175,7 @@ void BeginPlayerWait() {
   ShownMarked = false;
   EarlyZone = NextEarlyZone;
   NextEarlyZone = Zone{0, 0, -1, -1};
+  PublishAnswers();
   host::SetWaiting(true);
 }
 void EndPlayerWait() { host::SetWaiting(false); }
@@ -178,8 +193,10 @@ void OpenOptions() {
   const bool cursor = CursorShown;
   const HandedOn passed = Passed;
   const Zone early = EarlyZone;
+  const host::Answers answers = host::CurrentAnswers();
   HideMouse();
   OptionsOpener();
+  host::SetAnswers(answers);
   Passed = passed;
   EarlyZone = early;
   ShownMs = host::Millis();
@@ -273,6 +290,16 @@ void ForgetPresses() {
   ShownMs = 0;
   ShownMarked = false;
   EarlyZone = NextEarlyZone = Zone{0, 0, -1, -1};
+  NextZones.clear();
+  NextPitch = NextSize = 0;
+  host::SetAnswers({});
+}
+
+void AnswersNext(const Zone* zones, int count, int gridPitch, int gridSize) {
+  NextZones.clear();
+  for (int i = 0; i < count; ++i) NextZones.push_back({zones[i].X1, zones[i].Y1, zones[i].X2, zones[i].Y2});
+  NextPitch = gridPitch;
+  NextSize = gridSize;
 }
 
 void SpendPress() { Spent = Taken; }
@@ -283,6 +310,7 @@ uint32_t LastShownMs() { return ShownMs; }
 
 int WaitForLeftClick(int& x, int& y, const Zone* zones, int zoneCount, bool repeats, bool cursor) {
   if (cursor) ShowMouse();
+  if (zoneCount > 0) AnswersNext(zones, zoneCount);
   BeginPlayerWait();
   int hit = -1;
   for (;;) {

@@ -101,6 +101,14 @@ bool PollPress();
 // on the board is also the click that the point wait reads.
 void PassPressOn();
 
+// What the next wait answers, for the keys that move the pointer
+// (host/common/answers.h): its zones and, for the board, its grid (points
+// at multiples of gridPitch, 1 .. gridSize each way). The wait publishes
+// them as it begins (BeginPlayerWait); a WaitForLeftClick given zones
+// publishes those. A wait told nothing answers no place of its own: a
+// press anywhere does.
+void AnswersNext(const Zone* zones, int count, int gridPitch = 0, int gridSize = 0);
+
 // Back to power-on: no press known. For tests that start a run afresh.
 void ForgetPresses();
 

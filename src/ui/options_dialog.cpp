@@ -128,11 +128,25 @@ bool ChangeBox(int x, int y, Options& o) {
   return false;
 }
 
+// The places the keys' pointer goes to: the volume's minus and plus, every
+// other box, and Done.
+void PublishBoxes() {
+  Zone zones[Rows + 2];
+  int n = 0;
+  const int half = BoxX + BoxWidth / 2;
+  zones[n++] = {BoxX, RowY(0), half, RowY(0) + BoxHeight};
+  zones[n++] = {half + 1, RowY(0), BoxX + BoxWidth, RowY(0) + BoxHeight};
+  for (int row = 1; row < Rows; ++row) zones[n++] = {BoxX, RowY(row), BoxX + BoxWidth, RowY(row) + BoxHeight};
+  zones[n++] = {DoneX - 5, DoneY - 5, DoneX + 70, DoneY + 40};
+  AnswersNext(zones, n);
+}
+
 }  // namespace
 
 void OptionsDialog(Options& options) {
   DrawOptionsWindow(options);
   int x = 0, y = 0;
+  PublishBoxes();
   BeginPlayerWait();
   for (;;) {
     ShowMouse();

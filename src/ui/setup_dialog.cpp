@@ -218,6 +218,21 @@ bool ChangeRightBox(int x, int y, int16_t& handicap, int16_t& logicLevel, bool& 
   return true;
 }
 
+// The places the keys' pointer goes to: every box, the minus and plus
+// halves of the two that count, and Done.
+void PublishBoxes() {
+  Zone zones[11];
+  int n = 0;
+  zones[n++] = {LeftBoxX, Row1, 235, Row1 + BoxHeight};
+  zones[n++] = {236, Row1, LeftBoxX + BoxWidth, Row1 + BoxHeight};
+  zones[n++] = {RightBoxX, Row1, 520, Row1 + BoxHeight};
+  zones[n++] = {521, Row1, RightBoxX + BoxWidth, Row1 + BoxHeight};
+  for (int row : {Row2, Row3, Row4})
+    for (int x : {LeftBoxX, RightBoxX}) zones[n++] = {x, row, x + BoxWidth, row + BoxHeight};
+  zones[n++] = {290, 430, 365, 475};
+  AnswersNext(zones, n);
+}
+
 }  // namespace
 
 void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bool& vsComputer, int16_t& logicLevel,
@@ -225,6 +240,7 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
   DrawSetupWindow(player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
 
   int x = 0, y = 0;
+  PublishBoxes();
   BeginPlayerWait();
   for (;;) {
     ShowMouse();

@@ -559,6 +559,64 @@ test('the Options control opens the Options window as F2 does', async (t) => {
   assert.deepStrictEqual(w.problems, []);
 });
 
+// The keyboard as the pointer: the arrows go from place to place of the
+// wait, Enter and Space press there. The keys the game takes never scroll
+// the page, and the keys' place is drawn, as the page cannot move the
+// mouse's cursor.
+test('the keyboard alone answers the question and Setup and plays a move', async (t) => {
+  const page = await browser.newPage({ viewport, deviceScaleFactor: 1 });
+  t.after(() => page.close());
+  const w = watch(page);
+  const step = stepper(t);
+  const keys = async (...names) => {
+    for (const k of names) {
+      await page.keyboard.press(k);
+      await page.waitForTimeout(60);
+    }
+  };
+
+  await step('the question by keys, and Setup', async () => {
+    const first = w.logged(/^quorvel: first frame after \d+ ms$/);
+    await page.goto(home);
+    await first;
+    await w.waitForPicture('the question', questionShown);
+    // Heard after the game's own listener: whether it took the key.
+    await page.evaluate(() => {
+      window.taken = [];
+      window.addEventListener('keydown', (e) => window.taken.push(`${e.code} ${e.defaultPrevented}`));
+    });
+    // From the middle of the picture No is to the right, and nothing
+    // beyond it.
+    await keys('ArrowRight', 'ArrowRight', 'Enter');
+    await w.waitForPicture('Setup', setupShown);
+    await page.waitForTimeout(600);
+    await keys('ArrowDown', 'Space');
+    await w.waitForPicture('the game screen', gameShown);
+  });
+
+  await step('a move by keys and its reply, the page never scrolled', async () => {
+    await page.waitForTimeout(600);
+    // From Done left to the point (12, 8), up to (6, 8).
+    await keys('ArrowLeft', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp', 'Enter');
+    await w.waitForPicture('the green stone on (6, 8) and a reply',
+      (pic) => near(stoneAt(pic, 6, 8), colour.green) && stonesOf(pic, colour.yellow).length === 1);
+    const seen = await page.evaluate(() => ({
+      taken: window.taken, scroll: [scrollX, scrollY, document.scrollingElement.scrollTop],
+    }));
+    assert.deepStrictEqual(seen.scroll, [0, 0, 0]);
+    assert.ok(seen.taken.length >= 13 && seen.taken.every((k) => k.endsWith(' true')), seen.taken.join(', '));
+    // Drawn at (6, 8) once the click loop shows the pointer again.
+    const drawnAt = () => {
+      const all = [...document.querySelectorAll('body > svg')].filter((e) => e.style.display === 'block');
+      return all.length === 1 ? [parseFloat(all[0].style.left), parseFloat(all[0].style.top)] : null;
+    };
+    await page.waitForFunction(drawnAt, null, { timeout: 15000 });
+    assert.deepStrictEqual(await page.evaluate(drawnAt), [left + scale * (8 * 36 + 0.5), top + scale * (6 * 36 + 0.5)]);
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
 // For a screen reader: the canvas has a name and a description, the note
 // that the game cannot run is gone from the page, and what the game shows
 // is read out: the question, each move and capture, the refused fork and

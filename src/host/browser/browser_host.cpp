@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/key_pointer.h"
 #include "host/common/no_keys.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
@@ -204,12 +205,75 @@ EM_JS(int, qv_open, (const char* noKeys), {
         if (Module['onMuted']) Module['onMuted'](q.muted);
       }
       push(5, null, 0);
-    } else if (modifiers.indexOf(e.key) < 0) {
+    } else if (modifiers.indexOf(e.key) < 0 && !(q.pointerKey && q.pointerKey(e))) {
       push(4, null, 0);
     }
     gesture();
   });
   return 1;
+});
+
+// The keyboard's pointer (key_pointer.h): its keys, by KeyboardEvent.code,
+// come as [7, down, repeat, key, time] (key -1: every key let go). Only
+// keys meant for the page are taken: a focused control (Play again, the
+// manual's link) keeps Enter and Space, and no arrow or Space scrolls.
+// Moved by a key, the pointer is drawn where the keys put it, as the page
+// cannot move the mouse's own cursor; the mouse's next move takes it away.
+EM_JS(void, qv_keys_open, (const char* names), {
+  var q = Module['qv'];
+  var keys = UTF8ToString(names).split(' ');
+  keys.pop();
+  function queue(down, repeat, k) {
+    if (!q.closed) q.events.push([7, down, repeat, k, performance.now()]);
+  }
+  function forGame(e) {
+    var t = e.target;
+    return !t || t === window || t === document || t === document.body || t === document.documentElement ||
+           t === q.canvas;
+  }
+  q.pointerKey = function(e) {
+    var k = keys.indexOf(e.code);
+    if (k < 0 || e.ctrlKey || e.altKey || e.metaKey || !forGame(e)) return false;
+    e.preventDefault();
+    queue(1, e.repeat ? 1 : 0, k);
+    return true;
+  };
+  window.addEventListener('keyup', function(e) {
+    var k = keys.indexOf(e.code);
+    if (k < 0) return;
+    if (forGame(e)) e.preventDefault();
+    queue(0, 0, k);
+  });
+  window.addEventListener('blur', function() { queue(0, 0, -1); });
+  var svg = 'http://www.w3.org/2000/svg';
+  var arrow = document.createElementNS(svg, 'svg');
+  arrow.setAttribute('width', '12');
+  arrow.setAttribute('height', '19');
+  arrow.setAttribute('aria-hidden', 'true');
+  var path = document.createElementNS(svg, 'path');
+  path.setAttribute('d', 'M0.5 0.5 L0.5 16 L4.5 12 L7.5 18.5 L9.5 17.5 L6.5 11.5 L11.5 11.5 Z');
+  path.setAttribute('fill', '#ffffff');
+  path.setAttribute('stroke', '#000000');
+  arrow.appendChild(path);
+  arrow.style.position = 'fixed';
+  arrow.style.pointerEvents = 'none';
+  arrow.style.display = 'none';
+  document.body.appendChild(arrow);
+  q.keyArrow = arrow;
+});
+
+// The keys' pointer drawn at picture point (x, y), or not at all.
+EM_JS(void, qv_key_cursor, (int x, int y, int shown), {
+  var q = Module['qv'];
+  if (!q || !q.keyArrow) return;
+  if (!shown || q.closed) {
+    q.keyArrow.style.display = 'none';
+    return;
+  }
+  var r = q.canvas.getBoundingClientRect();
+  q.keyArrow.style.left = r.left + (x + 0.5) * r.width / 640 + 'px';
+  q.keyArrow.style.top = r.top + (y + 0.5) * r.height / 480 + 'px';
+  q.keyArrow.style.display = 'block';
 });
 
 // The output's size in device pixels, when it may have changed since the
@@ -346,7 +410,18 @@ bool keyWaiting = false;
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
-enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 6 };
+enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 6, PointerKeyEvent = 7 };
+
+// The keyboard's pointer, and whether the keys placed it last (it is then
+// drawn there while the game shows the pointer).
+KeyPointer pointerKeys;
+bool keyPlaced = false;
+// The place of the last move, in canvas pixels. A browser sends a move
+// again where the mouse already was when something changes under it;
+// that is no move of the hand and leaves the keys' pointer where it is.
+double lastMoveX = NAN, lastMoveY = NAN;
+
+void ShowKeyCursor() { qv_key_cursor(pointer.X, pointer.Y, keyPlaced && pointerShown); }
 
 // Kept here until the page is open.
 int toneVolume = 10;
@@ -360,6 +435,7 @@ void Layout() {
   const PixelRect fit = FitPicture(size[0], size[1]);
   if (qv_place(fit.X, fit.Y, fit.W, fit.H) || fit.W != screen.fit.W || fit.H != screen.fit.H) screen.picture.All = true;
   screen.fit = {0, 0, fit.W, fit.H};
+  if (keyPlaced) ShowKeyCursor();
 }
 
 // ScalePicture's 0xRRGGBB to the canvas's R, G, B, A bytes.
@@ -390,8 +466,31 @@ void PresentIfChanged() {
 // that drew it. Events drawn on one canvas are all read before the canvas
 // changes (Drain comes before Layout), so each maps through the fit it was
 // made on.
+// During play a key of the pointer is its move or its button and no key
+// waiting; on the text screen it is a key like any other. Let go, it lets
+// go of its button in either.
+void HandlePointerKey(const double (&e)[5], uint32_t ms) {
+  const bool down = e[1] != 0, repeat = e[2] != 0;
+  const int k = static_cast<int>(e[3]);
+  if (k < 0 || k >= static_cast<int>(PointerKey::Count)) {
+    ReleasePointerKeys(pointerKeys, pointer, ms);
+    return;
+  }
+  if (down && !Video().GraphicsMode) {
+    keyWaiting = true;
+    return;
+  }
+  if (!PointerKeyChange(pointerKeys, pointer, static_cast<PointerKey>(k), down, repeat, ms)) return;
+  keyPlaced = true;
+  ShowKeyCursor();
+}
+
 void Handle(const double (&e)[5]) {
   const int kind = static_cast<int>(e[0]), b = static_cast<int>(e[3]);
+  if (kind == PointerKeyEvent) {
+    HandlePointerKey(e, static_cast<uint32_t>(std::max(std::min(e[4] - StartMs(), NowMs()), 0.0)));
+    return;
+  }
   // The mute key is a key on the text screen only: pressed during play it
   // must not be kept for the closing screen.
   if (kind == Key || (kind == MuteKey && !Video().GraphicsMode)) {
@@ -403,7 +502,18 @@ void Handle(const double (&e)[5]) {
     return;
   }
   if (kind == MuteKey) return;
-  if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
+  if (kind == Move && e[1] == lastMoveX && e[2] == lastMoveY) return;
+  if (kind == Move) {
+    lastMoveX = e[1];
+    lastMoveY = e[2];
+  }
+  if (!std::isnan(e[1]) && !std::isnan(e[2])) {
+    OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
+    if (keyPlaced) {
+      keyPlaced = false;
+      ShowKeyCursor();
+    }
+  }
   // The browser keeps no count of quick presses that a pointer event would
   // tell, so the game judges double clicks itself.
   const double at = std::min(e[4] - StartMs(), NowMs());
@@ -448,6 +558,7 @@ bool EnterGraphics(std::string& reason) {
       return false;
     }
     screen.open = true;
+    qv_keys_open(PointerKeyPageNames());
     qv_cursor(pointerShown);
     qv_loudness(toneVolume, muteWhenHidden);
     std::atexit([] { qv_close(); });
@@ -477,6 +588,7 @@ void SetWaiting(bool waiting) { waitingForPlayer = waiting; }
 void ShowPointer(bool shown) {
   pointerShown = shown;
   if (screen.open) qv_cursor(shown);
+  if (screen.open && keyPlaced) ShowKeyCursor();
 }
 
 bool KeyWaiting() {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/common/key_pointer.h"
 #include "host/common/no_keys.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
@@ -419,6 +420,42 @@ int ButtonIndex(Uint8 button) {
   }
 }
 
+// The keyboard's pointer (key_pointer.h). Moved by a key, the window's
+// cursor goes there too; the motion that this warp brings back is not taken
+// for the hand's, which would round the place through the window's scale.
+KeyPointer pointerKeys;
+bool warpPending = false;
+int warpX = 0, warpY = 0;
+
+void WarpCursor() {
+  const Geometry& g = win.shown;
+  if (!win.window || g.WinW <= 0 || g.OutW <= 0 || g.Fit.W <= 0 || g.Fit.H <= 0) return;
+  const double ox = g.Fit.X + (pointer.X + 0.5) * g.Fit.W / ScreenWidth;
+  const double oy = g.Fit.Y + (pointer.Y + 0.5) * g.Fit.H / ScreenHeight;
+  warpX = static_cast<int>(ox * g.WinW / g.OutW);
+  warpY = static_cast<int>(oy * g.WinH / g.OutH);
+  warpPending = true;
+  SDL_WarpMouseInWindow(win.window, warpX, warpY);
+}
+
+bool WarpComingBack(const SDL_MouseMotionEvent& m) {
+  const bool back = warpPending && m.x == warpX && m.y == warpY;
+  warpPending = false;
+  return back;
+}
+
+// During play a key of the pointer is its move or its button and no key
+// waiting; on the text screen it is a key like any other. Let go, it lets
+// go of its button in either.
+bool PointerKeyEvent(const SDL_KeyboardEvent& k) {
+  const PointerKey key = PointerKeyOfScancode(k.keysym.scancode);
+  if (key == PointerKey::Count) return false;
+  const bool down = k.type == SDL_KEYDOWN;
+  if (down && !Video().GraphicsMode) return false;
+  if (PointerKeyChange(pointerKeys, pointer, key, down, k.repeat != 0, EventMillis(k.timestamp))) WarpCursor();
+  return true;
+}
+
 void Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -433,11 +470,15 @@ void Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
           win.picture.All = true;  // the window lost or changed its picture: draw again
           break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:  // a key let go elsewhere is never seen
+          ReleasePointerKeys(pointerKeys, pointer, Millis());
+          break;
         default:
           break;
       }
       break;
     case SDL_MOUSEMOTION:
+      if (WarpComingBack(e.motion)) break;
       ToPicture(e.motion.x, e.motion.y, pointer.X, pointer.Y);
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -472,9 +513,13 @@ void Handle(const SDL_Event& e) {
         if (!e.key.repeat) ToggleMute(win.window);
         if (Video().GraphicsMode) break;
       }
+      if (PointerKeyEvent(e.key)) break;
       if (!IsNoKeyScancode(k.scancode)) keyWaiting = true;
       break;
     }
+    case SDL_KEYUP:
+      PointerKeyEvent(e.key);
+      break;
     default:
       break;
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "host/common/key_pointer.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
@@ -18,7 +19,10 @@ namespace script {
 
 namespace {
 
-enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, MuteKey, Hide, Show, OptionsKey };
+enum class Kind {
+  Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, MuteKey, Hide, Show, OptionsKey,
+  PointerKeyDown, PointerKeyUp, PointerKeyRepeat
+};
 
 struct Event {
   uint64_t Time;
@@ -50,6 +54,7 @@ struct State {
 
   bool Mouse = true, Vga = true;
   host::PointerState Pointer;
+  host::KeyPointer Keys;
   bool Key = false;
   bool Shown = false;
 
@@ -91,6 +96,19 @@ void GainChanged(State& s, int before) {
   s.Sounding = true;
 }
 
+// A key of the keyboard's pointer moves or presses during play; on the text
+// screen it is a key waiting. Let go, it lets go of its button there too.
+void PointerKeyEvent(const Event& e, uint32_t ms) {
+  State& s = S();
+  const auto key = static_cast<host::PointerKey>(e.X);
+  const bool down = e.What != Kind::PointerKeyUp, repeat = e.What == Kind::PointerKeyRepeat;
+  if (down && !host::Video().GraphicsMode) {
+    if (!repeat) s.Key = true;
+    return;
+  }
+  host::PointerKeyChange(s.Keys, s.Pointer, key, down, repeat, ms);
+}
+
 void Apply(const Event& e) {
   State& s = S();
   const uint32_t ms = static_cast<uint32_t>(e.Time);
@@ -112,6 +130,11 @@ void Apply(const Event& e) {
       break;
     case Kind::OptionsKey:
       host::AskForOptions();
+      break;
+    case Kind::PointerKeyDown:
+    case Kind::PointerKeyUp:
+    case Kind::PointerKeyRepeat:
+      PointerKeyEvent(e, ms);
       break;
     // The mute key is a key only where any key ends the run: on the text
     // screen; during play it must not be kept for the closing screen.
@@ -284,6 +307,7 @@ void Reset(uint64_t clock) {
   s.Mouse = s.Vga = true;
   s.Pointer = host::PointerState{};
   s.Pointer.X = s.Pointer.Y = 0;
+  s.Keys = host::KeyPointer{};
   s.Key = false;
   host::ForgetOptionsRequest();
   s.Shown = false;
@@ -325,6 +349,20 @@ void Load(const Script& script) {
         break;
       case Op::Options:
         s.Events.push_back({t, Kind::OptionsKey});
+        break;
+      case Op::KeyPress:
+        s.Events.push_back({t, Kind::PointerKeyDown, c.Key});
+        s.Events.push_back({t + c.Ms, Kind::PointerKeyUp, c.Key});
+        t += c.Ms;
+        break;
+      case Op::KeyDown:
+        s.Events.push_back({t, Kind::PointerKeyDown, c.Key});
+        break;
+      case Op::KeyUp:
+        s.Events.push_back({t, Kind::PointerKeyUp, c.Key});
+        break;
+      case Op::KeyRepeat:
+        s.Events.push_back({t, Kind::PointerKeyRepeat, c.Key});
         break;
       case Op::Mute:
         s.Events.push_back({t, Kind::MuteKey});

@@ -10,7 +10,7 @@
 // Timeline. A script loaded at clock c starts there: command k starts at
 // c plus the durations of the commands before it. click lasts 30 ms, hold,
 // right and hide their MS, wait its MS; move, key, mute, options and shot
-// take no time.
+// take no time; key NAME lasts 30 ms, keydown, keyup and keyrepeat none.
 //   click X Y     pointer to (X, Y), left down for 30 ms, then up
 //   hold X Y MS   the same, left down for MS ms
 //   tap X Y       the same, down and up at once: a press that begins and
@@ -19,6 +19,15 @@
 //   move X Y      pointer to (X, Y)
 //   right MS      right down for MS ms where the pointer is
 //   key           from now on a key is waiting
+//   key NAME      a key of the keyboard's pointer (host/common/key_pointer.h)
+//                 pressed for 30 ms, then let go: left, right, up, down (the
+//                 arrows: the pointer to the next place the wait answers),
+//                 enter or space (the left button), escape (the right one);
+//                 on the text screen it is a key waiting, during play never
+//   keydown NAME  that key down, held until its keyup NAME
+//   keyup NAME    that key let go
+//   keyrepeat NAME  the auto-repeat of a held key: an arrow steps again,
+//                 a button is not pressed again
 //   mute          the mute key (M): tones silent, or sound again; on the
 //                 text screen it is also a key waiting, during play never
 //   hide MS       the window hidden for MS ms (silent with mute-when-hidden)
@@ -52,13 +61,14 @@
 
 namespace script {
 
-enum class Op { Click, Hold, Move, Right, Key, Mute, Hide, Wait, Shot, Options };
+enum class Op { Click, Hold, Move, Right, Key, Mute, Hide, Wait, Shot, Options, KeyPress, KeyDown, KeyUp, KeyRepeat };
 
 struct Command {
   Op What = Op::Wait;
   int X = 0, Y = 0;
   uint64_t Ms = 0;
   std::string File;  // shot
+  int Key = 0;       // the pointer key's host::PointerKey
   int Line = 0;      // in the script text, from 1
 };
 

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "host/common/key_pointer.h"
 #include "host/host.h"
 #include "host/script/script_host.h"
 
@@ -20,7 +21,7 @@ bool Number(const std::string& word, uint64_t limit, uint64_t& value) {
 struct Form {
   const char* Name;
   Op What;
-  const char* Args;  // x, y, m(s), f(ile)
+  const char* Args;  // x, y, m(s), f(ile), k(ey name)
 };
 
 constexpr Form Forms[] = {
@@ -28,11 +29,20 @@ constexpr Form Forms[] = {
     {"move", Op::Move, "xy"},   {"right", Op::Right, "m"}, {"key", Op::Key, ""},
     {"mute", Op::Mute, ""},     {"hide", Op::Hide, "m"},    {"options", Op::Options, ""},
     {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},
+    {"key", Op::KeyPress, "k"}, {"keydown", Op::KeyDown, "k"}, {"keyup", Op::KeyUp, "k"},
+    {"keyrepeat", Op::KeyRepeat, "k"},
 };
+
+std::string KeyNames() {
+  std::string s;
+  for (const host::PointerKeyName& k : host::PointerKeyNames) s += std::string(s.empty() ? "" : ", ") + k.Script;
+  return s;
+}
 
 std::string Usage(const Form& f) {
   std::string s = f.Name;
-  for (const char* a = f.Args; *a; ++a) s += *a == 'x' ? " X" : *a == 'y' ? " Y" : *a == 'm' ? " MS" : " FILE";
+  for (const char* a = f.Args; *a; ++a)
+    s += *a == 'x' ? " X" : *a == 'y' ? " Y" : *a == 'm' ? " MS" : *a == 'k' ? " NAME" : " FILE";
   return s;
 }
 
@@ -42,12 +52,15 @@ bool ParseLine(const std::string& line, int number, Script& script, std::string&
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   if (words.empty()) return true;
+  // A name may have more than one form (key, key NAME): the one whose
+  // count of words fits.
+  std::string usage;
   for (const Form& f : Forms) {
     if (words[0] != f.Name) continue;
     const std::string args = f.Args;
     if (words.size() != args.size() + 1) {
-      why = "expected \"" + Usage(f) + "\"";
-      return false;
+      usage += std::string(usage.empty() ? "" : "\" or \"") + Usage(f);
+      continue;
     }
     Command c;
     c.What = f.What;
@@ -77,13 +90,26 @@ bool ParseLine(const std::string& line, int number, Script& script, std::string&
           }
           c.Ms = v;
           break;
+        case 'k': {
+          const host::PointerKey k = host::PointerKeyOfScript(w.c_str());
+          if (k == host::PointerKey::Count) {
+            why = "NAME must be one of " + KeyNames() + ", not \"" + w + "\"";
+            return false;
+          }
+          c.Key = static_cast<int>(k);
+          break;
+        }
         default:
           c.File = w;
       }
     }
-    if (c.What == Op::Click) c.Ms = 30;
+    if (c.What == Op::Click || c.What == Op::KeyPress) c.Ms = 30;
     script.push_back(c);
     return true;
+  }
+  if (!usage.empty()) {
+    why = "expected \"" + usage + "\"";
+    return false;
   }
   why = "unknown command \"" + words[0] + "\"";
   return false;

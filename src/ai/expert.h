@@ -9,7 +9,7 @@
 // repeats exactly for a seed; the milliseconds only stop a search that a
 // slow machine would let run on.
 struct ExpertBudget {
-  long Nodes = 60000;
+  long Nodes = 40000;
   int Millis = 250;
 };
 extern ExpertBudget ExpertLimits;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The monkey test over many seeds in parallel:
-#   bash scripts/monkey.sh BUILD_DIR [RUNS] [EVENTS_PER_RUN] [FIRST_SEED]
+#   bash scripts/monkey.sh BUILD_DIR [RUNS] [EVENTS_PER_RUN] [FIRST_SEED] [SETTINGS]
 # BUILD_DIR holds quorvel-monkey (a sanitizer build for CI). Prints the
 # summed events and endings; fails naming every failing seed.
 set -uo pipefail
-build=${1:?usage: monkey.sh BUILD_DIR [RUNS] [EVENTS_PER_RUN] [FIRST_SEED]}
+build=${1:?usage: monkey.sh BUILD_DIR [RUNS] [EVENTS_PER_RUN] [FIRST_SEED] [SETTINGS]}
 runs=${2:-400}
 events=${3:-5000}
 first=${4:-1}
+# Options in force in every run, as quorvel-monkey --settings takes them.
+settings=${5:-}
 bin=$build/quorvel-monkey
 if [ ! -x "$bin" ]; then
   echo "monkey.sh: no $bin" >&2
@@ -18,8 +20,8 @@ trap 'rm -rf "$out"' EXIT
 
 start=$(date +%s)
 seq "$first" $((first + runs - 1)) | xargs -P "$(nproc)" -I{} \
-  sh -c '"$1" --seed "$0" --events "$2" >"$3/$0.out" 2>"$3/$0.err" || echo "$0" >"$3/$0.failed"' \
-  {} "$bin" "$events" "$out"
+  sh -c '"$1" --seed "$0" --events "$2" --settings "$4" >"$3/$0.out" 2>"$3/$0.err" || echo "$0" >"$3/$0.failed"' \
+  {} "$bin" "$events" "$out" "$settings"
 elapsed=$(($(date +%s) - start))
 
 cat "$out"/*.out | awk -v runs="$runs" -v secs="$elapsed" '

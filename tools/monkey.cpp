@@ -565,7 +565,7 @@ int main(int argc, char** argv) {
           SettingsText += *c;
         }
       }
-      SettingsText += '\n';
+      if (!SettingsText.empty()) SettingsText += '\n';
       continue;
     }
     long* target = !std::strcmp(argv[i], "--seed")     ? &seed

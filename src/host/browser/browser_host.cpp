@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/common/no_keys.h"
+#include "host/common/forward_request.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
@@ -159,7 +160,8 @@ EM_JS(int, qv_open, (const char* noKeys), {
       var bit = 1 << b;
       if ((now & bit) && !(held & bit) && mayPress) {
         held |= bit;
-        push(2, place, b);
+        // Shift held at the press rides as 8 (Shift and Back is Forward).
+        push(2, place, b | (e.shiftKey ? 8 : 0));
       } else if (!(now & bit) && (held & bit)) {
         held &= ~bit;
         push(3, place, b);
@@ -197,6 +199,10 @@ EM_JS(int, qv_open, (const char* noKeys), {
     if (e.key === 'F2') {
       e.preventDefault();
       if (!e.repeat) push(6, null, 0);
+    } else if ((e.key === 'y' || e.key === 'Y') && e.ctrlKey && !e.altKey && !e.metaKey) {
+      // Ctrl+Y: Forward in the game's history, no key of the game's.
+      e.preventDefault();
+      if (!e.repeat) push(7, null, 0);
     } else if ((e.key === 'm' || e.key === 'M') && !e.ctrlKey && !e.altKey && !e.metaKey) {
       if (!e.repeat) {
         q.muted = !q.muted;
@@ -333,7 +339,7 @@ bool keyWaiting = false;
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
-enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 6 };
+enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 6, ForwardKey = 7 };
 
 // Kept here until the page is open.
 int toneVolume = 10;
@@ -389,12 +395,17 @@ void Handle(const double (&e)[5]) {
     AskForOptions();
     return;
   }
+  if (kind == ForwardKey) {
+    AskForForward();
+    return;
+  }
   if (kind == MuteKey) return;
   if (!std::isnan(e[1]) && !std::isnan(e[2])) OutputToPicture(screen.fit, e[1], e[2], pointer.X, pointer.Y);
   // The browser keeps no count of quick presses that a pointer event would
   // tell, so the game judges double clicks itself.
   const double at = std::min(e[4] - StartMs(), NowMs());
-  if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down, static_cast<uint32_t>(std::max(at, 0.0)));
+  if (kind == Down || kind == Up)
+    PointerButtonChange(pointer, b & 7, kind == Down, static_cast<uint32_t>(std::max(at, 0.0)), 0, (b & 8) != 0);
 }
 
 void Drain() {

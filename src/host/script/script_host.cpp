@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "host/common/forward_request.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
@@ -18,7 +19,7 @@ namespace script {
 
 namespace {
 
-enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, MuteKey, Hide, Show, OptionsKey };
+enum class Kind { Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, MuteKey, Hide, Show, OptionsKey, ForwardKey, ShiftDown };
 
 struct Event {
   uint64_t Time;
@@ -99,6 +100,12 @@ void Apply(const Event& e) {
     case Kind::LeftDown:
     case Kind::LeftUp:
       host::PointerButtonChange(s.Pointer, 0, e.What == Kind::LeftDown, ms);
+      break;
+    case Kind::ShiftDown:
+      host::PointerButtonChange(s.Pointer, 0, true, ms, 0, true);
+      break;
+    case Kind::ForwardKey:
+      host::AskForForward();
       break;
     case Kind::RightDown:
     case Kind::RightUp:
@@ -283,6 +290,7 @@ void Reset(uint64_t clock) {
   s.Pointer.X = s.Pointer.Y = 0;
   s.Key = false;
   host::ForgetOptionsRequest();
+  host::ForgetForwardRequest();
   s.Shown = false;
   std::lock_guard<std::mutex> lock(s.ToneLock);
   s.Done.clear();
@@ -320,6 +328,15 @@ void Load(const Script& script) {
         break;
       case Op::Options:
         s.Events.push_back({t, Kind::OptionsKey});
+        break;
+      case Op::Forward:
+        s.Events.push_back({t, Kind::ForwardKey});
+        break;
+      case Op::ShiftClick:
+        s.Events.push_back({t, Kind::Move, c.X, c.Y});
+        s.Events.push_back({t, Kind::ShiftDown});
+        s.Events.push_back({t + c.Ms, Kind::LeftUp});
+        t += c.Ms;
         break;
       case Op::Mute:
         s.Events.push_back({t, Kind::MuteKey});

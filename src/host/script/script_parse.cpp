@@ -28,6 +28,8 @@ constexpr Form Forms[] = {
     {"move", Op::Move, "xy"},   {"right", Op::Right, "m"}, {"key", Op::Key, ""},
     {"mute", Op::Mute, ""},     {"hide", Op::Hide, "m"},    {"options", Op::Options, ""},
     {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},
+    // The game's history (Back to the start).
+    {"forward", Op::Forward, ""}, {"shiftclick", Op::ShiftClick, "xy"},
 };
 
 std::string Usage(const Form& f) {
@@ -81,7 +83,7 @@ bool ParseLine(const std::string& line, int number, Script& script, std::string&
           c.File = w;
       }
     }
-    if (c.What == Op::Click) c.Ms = 30;
+    if (c.What == Op::Click || c.What == Op::ShiftClick) c.Ms = 30;
     script.push_back(c);
     return true;
   }

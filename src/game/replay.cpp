@@ -91,7 +91,7 @@ struct Checker {
         return false;
       }
     }
-    const size_t end = G.AheadLine + G.Ahead.size();
+    const size_t end = G.ResultLine;
     switch (G.Result) {
       case GameResult::GreenWins:
       case GameResult::YellowWins: {

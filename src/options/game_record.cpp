@@ -302,6 +302,7 @@ RecordRead ParseGameRecord(const std::string& text, GameRecord& out, std::string
   g.LastCol = n[1];
   if (second) {
     if (!Setting(in, "result", value)) return refuse();
+    g.ResultLine = in.Here();
     bool known = false;
     for (int k = 0; k < 4; ++k)
       if (value == ResultWords[k]) {

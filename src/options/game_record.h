@@ -35,9 +35,11 @@ struct GameRecord {
   // how the game ended.
   std::vector<RecordedEvent> Ahead;
   GameResult Result = GameResult::Playing;
-  // Where the first event and the first event ahead are in the text read
-  // (line numbers from 1), for the messages of later checks.
-  size_t EventsLine = 0, AheadLine = 0;
+  // Where the first event, the first event ahead and the result are in
+  // the text read
+  // (line numbers from 1; 0 where the text has none), for the messages of
+  // later checks.
+  size_t EventsLine = 0, AheadLine = 0, ResultLine = 0;
   bool Player1ToMove = true;
   int TurnCount = 0;
   bool TieCheckDue = false;

@@ -61,6 +61,7 @@ bool KeepsGamesByDefault() { return false; }
 bool KeepFinishedGame(const std::string& text, std::string& why) {
   if (Folder.empty()) {
     Finished.push_back(text);
+    if (Finished.size() > static_cast<size_t>(MaxFinishedGames)) Finished.erase(Finished.begin());
     return true;
   }
   const std::time_t now = std::time(nullptr);

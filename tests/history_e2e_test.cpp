@@ -88,4 +88,43 @@ TEST(HistoryEndToEnd, BackToTheStartAndForwardToTheEndShowWhatPlayShowed) {
   EXPECT_EQ(Differences(run.Get("new-forward"), fresh, WholeScreen), 0);
 }
 
+// Kept with moves taken back, the game comes back with them: Back goes on
+// to the first move and Forward to the end, as in the run that played it.
+TEST(HistoryEndToEnd, AKeptGameComesBackWithItsHistory) {
+  const std::string store = StoreWith(
+      "kept", "keep-game = yes\nback = to-start\nremember-setup = yes\nplayer-2 = human\n");
+  PlayerRun first("history_kept_first");
+  first.Done();
+  first.Snap("start");
+  for (int k = 0; k < 3; ++k) {
+    for (const Stone& s : Rounds[k]) first.Point(s.Row, s.Col, 2000);
+    first.Snap("played" + std::to_string(k + 1));
+  }
+  first.Click(BackX, BackY);
+  ASSERT_EQ(RunQuorvelScript("history_kept_first", first.Text, "--store " + store), 0);
+  EXPECT_NE(ReadText(store + "/game.txt").find("\nahead = 4\n"), std::string::npos) << ReadText(store + "/game.txt");
+
+  PlayerRun again("history_kept_again");
+  again.Text += "wait 500\n";
+  again.Snap("resumed");
+  for (int k = 1; k >= 0; --k) {
+    again.Click(BackX, BackY);
+    again.Snap("back" + std::to_string(k));
+  }
+  for (int k = 1; k <= 3; ++k) {
+    again.Text += "forward\nwait 700\n";
+    again.Snap("forward" + std::to_string(k));
+  }
+  ASSERT_EQ(RunQuorvelScript("history_kept_again", again.Text, "--store " + store), 0);
+
+  EXPECT_EQ(Differences(again.Get("resumed"), first.Get("played2"), WholeScreen), 0);
+  EXPECT_EQ(Differences(again.Get("back1"), first.Get("played1"), WholeScreen), 0);
+  EXPECT_EQ(Differences(again.Get("back0"), first.Get("start"), WholeScreen), 0);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(Differences(again.Get("forward" + std::to_string(k)), first.Get("played" + std::to_string(k)), WholeScreen),
+              0)
+        << k;
+  }
+}
+
 }  // namespace

@@ -196,6 +196,7 @@ bool ResumeKeptGame(GameState& game) {
     ShowPairsLost();
   }
   game.Events = record.Events;
+  game.Ahead = record.Ahead;
   game.Noted = record.Now;
   game.Player1ToMove = record.Player1ToMove;
   game.TurnCount = static_cast<int16_t>(record.TurnCount);

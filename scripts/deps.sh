@@ -7,7 +7,7 @@ packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev hershey-fonts-data co
 # Only the package test needs these; it is skipped when they cannot be had.
 packaging=()
 if [ "${1:-}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils openbox imagemagick zlib1g-dev emscripten chromium desktop-file-utils file groff-base man-db)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils openbox imagemagick zlib1g-dev emscripten chromium clang desktop-file-utils file groff-base man-db)
   command -v npm >/dev/null || packages+=(npm)
   packaging=(debhelper dpkg-dev lintian appstream)
 fi

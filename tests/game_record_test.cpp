@@ -72,6 +72,13 @@ TEST(GameRecord, ReadsBackAsWrittenAndNoneIsNoGame) {
   EXPECT_FALSE(back.Setup.VsComputer);
   EXPECT_EQ(ParseGameRecord("", back, why), RecordRead::None);
   EXPECT_EQ(ParseGameRecord(NoGameRecord(), back, why), RecordRead::None);
+  // Version 1, kept before the events ahead and the result: a game still
+  // played.
+  const std::string one = Replaced(Replaced(Replaced(text, "version 2", "version 1"), "ahead = 0\n", ""),
+                                   "result = playing\n", "");
+  GameRecord old;
+  ASSERT_EQ(ParseGameRecord(one, old, why), RecordRead::Game) << why;
+  EXPECT_EQ(FormatGameRecord(old), text);
 }
 
 TEST(GameRecord, ADamagedRecordIsRefusedNamingItsLine) {
@@ -84,7 +91,7 @@ TEST(GameRecord, ADamagedRecordIsRefusedNamingItsLine) {
   };
   const Case cases[] = {
       {"foreign", "volume = 3\n", "volume", "not a VGA-Quorvel game record"},
-      {"other version", Replaced(good, "version 1", "version 2"), "# VGA", "version 2 is not one"},
+      {"other version", Replaced(good, "version 2", "version 3"), "# VGA", "version 3 is not one"},
       {"not text", Replaced(good, "turn-count = 6", "turn-count = \x01"), "turn-count", "not text"},
       {"size out of range", Replaced(good, "board-size = 12", "board-size = 25"), "board-size", "\"25\" is no value"},
       {"setting out of place", Replaced(good, "sound = none", "keep-game = yes"), "keep-game", "not \"sound = ...\""},
@@ -97,7 +104,10 @@ TEST(GameRecord, ADamagedRecordIsRefusedNamingItsLine) {
        "not where the events"},
       {"Back not the moves'", Replaced(good, "back-2 pairs-lost = 0 1", "back-2 pairs-lost = 1 1"), "back-2",
        "player 2's Back"},
-      {"more events counted", Replaced(good, "events = 12", "events = 13"), "to-move", "not \"green|yellow"},
+      {"more events counted", Replaced(good, "events = 12", "events = 13"), "ahead", "not \"green|yellow"},
+      {"an event ahead on an occupied point", Replaced(good, "ahead = 0\n", "ahead = 1\ngreen 6 6\n"), "green 6 6\nto",
+       "occupied point"},
+      {"a result unknown", Replaced(good, "result = playing", "result = won"), "result", "not playing"},
       {"no stone at the last move", Replaced(good, "last-move = 2 2", "last-move = 3 3"), "last-move",
        "no stone on the last move"},
       {"the computer to move",
@@ -178,7 +188,7 @@ TEST(GameRecord, TheNotesOfAGameAreWrittenThroughTheStore) {
   KeepUnfinishedGame(game);
   std::string text, why;
   ASSERT_EQ(host::ReadStored("game", text, why), host::StoreRead::Read) << why;
-  EXPECT_NE(text.find("\nyellow 2 2\nback 1\nto-move"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nyellow 2 2\nback 1\nahead = 0\nto-move"), std::string::npos) << text;
   GameRecord out;
   ASSERT_EQ(ParseGameRecord(text, out, why), RecordRead::Game) << why;
   EXPECT_EQ(out.Now, out.Snapshot1);

@@ -1,6 +1,8 @@
 #include "game/back.h"
 
+#include "game/history.h"
 #include "game/kept_game.h"
+#include "options/stored_settings.h"
 #include "host/host.h"
 #include "ui/mouse.h"
 #include "ui/stones.h"
@@ -15,6 +17,10 @@ void TakeSnapshot(GameState& game) {
 }
 
 void TakeBack(GameState& game) {
+  if (CurrentSettings().Opt.BackToStart) {
+    HistoryBack(game);
+    return;
+  }
   const BoardSnapshot& snapshot = game.Player1ToMove ? game.Player1Snapshot : game.Player2Snapshot;
   NoteBack(game, game.Player1ToMove ? 1 : 2, snapshot);
   RestoreSnapshot(game.GameWon, snapshot, game.PairCaptures);

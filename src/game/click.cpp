@@ -1,11 +1,15 @@
 #include "game/click.h"
 
 #include "game/back.h"
+#include "game/history.h"
+#include "game/replay.h"
 #include "game/options_window.h"
 #include "ui/confirm_dialog.h"
 #include "game/turns.h"
 #include "host/host.h"
 #include "position/board.h"
+#include "host/store.h"
+#include "options/stored_settings.h"
 #include "shell/instructions.h"
 #include "ui/mouse.h"
 #include "ui/page_window.h"
@@ -40,13 +44,54 @@ void OverSavedStrips(void (*show)()) {
   RestoreStrips(saved);
 }
 
+// Shift and Back is Forward, where there is a history to go forward in.
+void BackOrForward(GameState& game, bool forward) {
+  if (game.Replaying) {
+    if (forward) StepForward(game);
+    else StepBack(game);
+    ShowReplayTurn(game);
+  } else if (forward && CurrentSettings().Opt.BackToStart) {
+    HistoryForward(game);
+  } else {
+    TakeBack(game);
+  }
+}
+
+enum class Ended { Click, Forward, Record };
+
+// The click wait, which a Forward request (Ctrl+Y) and a record given to
+// replay (a file dropped on the page) also end. Neither costs the scripted
+// clock anything, so the wait runs as a plain click wait without them.
+Ended WaitForClickOrRequest(int& x, int& y, const GameState& game, std::string& text, std::string& name) {
+  ShowMouse();
+  BeginPlayerWait();
+  Ended ended = Ended::Click;
+  while (!PollPress(x, y, true)) {
+    // Forward only where there is a history to go forward in.
+    if (host::ForwardAsked() && (game.Replaying || CurrentSettings().Opt.BackToStart)) {
+      ended = Ended::Forward;
+      break;
+    }
+    if (host::RecordToReplay(text, name)) {
+      ended = Ended::Record;
+      break;
+    }
+  }
+  if (ended == Ended::Click) TakePress();
+  EndPlayerWait();
+  HideMouse();
+  return ended;
+}
+
 void Run(Command command, GameState& game) {
   switch (command) {
     case Command::Quit: Confirm(game.QuitRequested, "Exit to DOS?"); break;
     case Command::New: Confirm(game.NewGameRequested, "New Game?"); break;
     case Command::Setup: Confirm(game.NewSetupRequested, "New Game with New Setup?"); break;
-    case Command::Back: TakeBack(game); break;
-    case Command::Help: HelpMove(game); break;
+    case Command::Back: BackOrForward(game, TakenPressShifted()); break;
+    case Command::Help:
+      if (!game.Replaying) HelpMove(game);
+      break;
     case Command::Demo: DemoGame(game); break;
     case Command::Instr: OverSavedStrips(ShowInstructions); break;
     case Command::About: OverSavedStrips(ShowAbout); break;
@@ -74,11 +119,15 @@ void HandleClick(GameState& game) {
   AnswersNext(buttons, 8, CellPitch(), BoardSize);
   // Holding a command button runs it again, as a held key repeats.
   OptionsOverBoard(&game, dot);
-  WaitForLeftClick(x, y, nullptr, 0, true);
+  std::string text, name;
+  const Ended ended = WaitForClickOrRequest(x, y, game, text, name);
   OptionsOverBoard(nullptr, false);
   if (dot) ToggleMarker(game.LastRow, game.LastCol, game.MarkerImage);
   if (game.HintRow != 0) ToggleMarker(game.HintRow, game.HintCol, game.MarkerImage);
   game.HintRow = game.HintCol = 0;
+  if (ended == Ended::Forward) BackOrForward(game, true);
+  if (ended == Ended::Record) ReplayGivenRecord(game, text, name);
+  if (ended != Ended::Click) return;
 
   for (const HitRectangle& hit : HitRectangles) {
     const Zone& a = hit.Area;
@@ -91,7 +140,8 @@ void HandleClick(GameState& game) {
     Run(hit.What, game);
     return;
   }
-  if (x >= 480) return;
+  // A replayed game is looked at, not played.
+  if (x >= 480 || game.Replaying) return;
   // The same press chooses the point.
   PassPressOn();
   BoardClick(game);

@@ -5,9 +5,11 @@
 
 #include "game/back.h"
 #include "game/click.h"
+#include "game/finished_game.h"
 #include "game/kept_game.h"
 #include "game/new_game.h"
 #include "game/options_window.h"
+#include "game/replay.h"
 #include "game/turns.h"
 #include "game/program.h"
 #include "host/host.h"
@@ -60,11 +62,17 @@ void GameLoop() {
 
   SetOptionsOpener(OpenOptionsWindow);
   MakeMarkerImage(game.MarkerImage);
-  OpeningScreen(game.WantInstructions);
-  if (game.WantInstructions) ShowInstructions();
+  // A record to replay comes in place of the opening question.
+  GameRecord replay;
+  const bool replaying = TakeReplayAtStart(replay);
+  if (!replaying) {
+    OpeningScreen(game.WantInstructions);
+    if (game.WantInstructions) ShowInstructions();
+  }
 
-  bool resumed = ResumeKeptGame(game);
-  if (!resumed) FullNewGame(game);
+  bool resumed = replaying || ResumeKeptGame(game);
+  if (replaying) StartReplay(game, replay);
+  else if (!resumed) FullNewGame(game);
   game.NewSetupRequested = false;
 
   while (!game.QuitRequested) {
@@ -85,6 +93,7 @@ void GameLoop() {
       KeepUnfinishedGame(game);
     } while (!game.NewGameRequested && !game.GameWon && !game.GameTied && !game.QuitRequested &&
              !game.NewSetupRequested);
+    KeepFinishedGameRecord(game);
     if (game.NewSetupRequested) NewGameWithSetup(game);
     else if (!game.QuitRequested) NewGame(game);
   }

@@ -18,6 +18,8 @@ void ResetGameState(GameState& game) {
   game.MoveIllegal = false;
   game.CellPitch = static_cast<int16_t>(CellPitch());
   game.Events.clear();
+  game.Ahead.clear();
+  game.Replaying = false;
   game.Noted = EmptyPosition(BoardSize);
 }
 

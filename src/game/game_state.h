@@ -48,6 +48,11 @@ struct GameState {
   // stones those events leave.
   std::vector<RecordedEvent> Events;
   RecordedPosition Noted;
+  // What Back to the start took back, for Forward (history.h); a new move
+  // drops it.
+  std::vector<RecordedEvent> Ahead;
+  // A recorded game shown for its moves (replay.h), not played.
+  bool Replaying = false;
 };
 
 // Fresh flags, counts and pairs lost for a new game; the settings stay.

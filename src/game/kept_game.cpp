@@ -66,8 +66,11 @@ void NumberKeptStones(GameState& game, const GameRecord& record) {
 
 }  // namespace
 
+void SettleNotes(GameState& game) { Settle(game); }
+
 void NoteStone(GameState& game, char colour, int row, int col) {
   Settle(game);
+  game.Ahead.clear();
   if (Board(row, col).Kind != colour || game.Noted.Rows[row - 1][col - 1] != '.') return;
   RecordedEvent e;
   e.What = RecordedEvent::Stone;
@@ -80,6 +83,7 @@ void NoteStone(GameState& game, char colour, int row, int col) {
 
 void NoteSnapshot(GameState& game, int player) {
   Settle(game);
+  game.Ahead.clear();
   RecordedEvent e;
   e.What = RecordedEvent::Snap;
   e.Player = player;
@@ -88,6 +92,7 @@ void NoteSnapshot(GameState& game, int player) {
 
 void NoteBack(GameState& game, int player, const BoardSnapshot& snapshot) {
   Settle(game);
+  game.Ahead.clear();
   // Back to the player's last snapshot: when the other's snapshot was not
   // taken since, the events after it go, and the record stays as short as
   // the game it shows.
@@ -118,6 +123,7 @@ GameRecord RecordOf(GameState& game) {
   GameRecord g;
   g.Setup = ChoicesOf(game);
   g.Events = game.Events;
+  g.Ahead = game.Ahead;
   g.Player1ToMove = game.Player1ToMove;
   g.TurnCount = game.TurnCount;
   g.TieCheckDue = game.TieCheckDue;
@@ -131,7 +137,8 @@ GameRecord RecordOf(GameState& game) {
 }
 
 void KeepUnfinishedGame(GameState& game) {
-  if (!CurrentSettings().Opt.KeepGame) return;
+  // A replay is the record's game, not one to come back to.
+  if (!CurrentSettings().Opt.KeepGame || game.Replaying) return;
   const bool over =
       game.GameWon || game.GameTied || game.NewGameRequested || game.NewSetupRequested || game.QuitRequested;
   // A game with no stone yet is no game to come back to: the next start
@@ -189,6 +196,7 @@ bool ResumeKeptGame(GameState& game) {
     ShowPairsLost();
   }
   game.Events = record.Events;
+  game.Ahead = record.Ahead;
   game.Noted = record.Now;
   game.Player1ToMove = record.Player1ToMove;
   game.TurnCount = static_cast<int16_t>(record.TurnCount);

@@ -11,6 +11,9 @@ void NoteSnapshot(GameState& game, int player);
 // Before `snapshot` (player's) is put back on the board.
 void NoteBack(GameState& game, int player, const BoardSnapshot& snapshot);
 
+// The captures of the last noted stone, noted: the notes are the board.
+void SettleNotes(GameState& game);
+
 // The record of the game as it stands.
 GameRecord RecordOf(GameState& game);
 // With KeepGame on, the game as it stands goes to the store, or "none"

@@ -78,6 +78,8 @@ struct LeftPress {
   // no such count.
   uint32_t Ms = 0;
   int Clicks = 0;
+  // Shift was held as it began (Shift and Back is Forward).
+  bool Shift = false;
 };
 // Without `take` no press is handed over: the presses wait for a later read.
 void PointerButtons(bool& left, bool& right, bool& middle, LeftPress& press, bool take = true);
@@ -97,6 +99,11 @@ bool KeyWaiting();
 // Options control) since the last call: true once for each request. Costs
 // nothing on the scripted host's clock.
 bool OptionsAsked();
+
+// Whether the player asked to go Forward in the game's history (Ctrl+Y,
+// the script's `forward`) since the last call: true once for each request.
+// Costs nothing on the scripted host's clock.
+bool ForwardAsked();
 
 // Tone generator: a square wave of hz until ToneOff or the next ToneOn.
 void ToneOn(int hz);

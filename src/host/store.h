@@ -20,6 +20,21 @@ std::string StoredWhere(const std::string& name);
 
 constexpr size_t MaxStoredText = 256 * 1024;
 
+// The records of finished games (options/game_record.h), one a game: on
+// the desktop each a file of its own in $XDG_DATA_HOME/quorvel/games/
+// (the newest MaxFinishedGames kept), on the scripted host in its store
+// folder's games/ or memory, on the page offered as a copy and a download.
+// False (with why) when it could not be kept.
+bool KeepFinishedGame(const std::string& text, std::string& why);
+constexpr int MaxFinishedGames = 200;
+
+// A record the player gave to be replayed since the last call (a file
+// dropped on the page), with its name; false when none came.
+bool RecordToReplay(std::string& text, std::string& name);
+// Says why that record is not replayed, where the player sees it
+// (standard error; the page's bar).
+void RefuseRecord(const std::string& why);
+
 // Whether an unfinished game is kept where the player has not said: on the
 // page (a phone ends pages it is not showing), not on the desktop.
 bool KeepsGamesByDefault();

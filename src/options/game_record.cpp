@@ -1,11 +1,32 @@
 #include "options/game_record.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
 
-constexpr const char* Heading = "# VGA-Quorvel game record, version 1";
+constexpr const char* Heading = "# VGA-Quorvel game record, version 2";
+// Version 1 had no events ahead and no result: a game still played.
+constexpr const char* HeadingOne = "# VGA-Quorvel game record, version 1";
 constexpr const char* HeadingStart = "# VGA-Quorvel game record, version ";
+
+constexpr const char* ResultWords[] = {"playing", "green-wins", "yellow-wins", "tied"};
+
+std::string EventText(const RecordedEvent& e) {
+  if (e.What != RecordedEvent::Stone)
+    return std::string(e.What == RecordedEvent::Snap ? "snap " : "back ") + std::to_string(e.Player) + "\n";
+  std::string t = std::string(e.Green ? "green " : "yellow ") + std::to_string(e.Row) + " " + std::to_string(e.Col);
+  if (!e.Captured.empty()) t += " takes";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+  // " " + a temporary string in an optimised build.
+  for (const auto& [r, c] : e.Captured) {
+    t += ' ';
+    t += std::to_string(r);
+    t += ' ';
+    t += std::to_string(c);
+  }
+  return t + "\n";
+}
 constexpr int SetupLines = 8;
 
 char Opponent(char stone) { return stone == 'G' ? 'Y' : 'G'; }
@@ -162,27 +183,14 @@ std::string NoGameRecord() { return std::string(Heading) + "\nnone\n"; }
 std::string FormatGameRecord(const GameRecord& g) {
   std::string t = std::string(Heading) + "\n" + FormatSetupChoices(g.Setup);
   t += "events = " + std::to_string(g.Events.size()) + "\n";
-  for (const RecordedEvent& e : g.Events) {
-    if (e.What != RecordedEvent::Stone) {
-      t += std::string(e.What == RecordedEvent::Snap ? "snap " : "back ") + std::to_string(e.Player) + "\n";
-      continue;
-    }
-    t += std::string(e.Green ? "green " : "yellow ") + std::to_string(e.Row) + " " + std::to_string(e.Col);
-    if (!e.Captured.empty()) t += " takes";
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
-    // " " + a temporary string in an optimised build.
-    for (const auto& [r, c] : e.Captured) {
-      t += ' ';
-      t += std::to_string(r);
-      t += ' ';
-      t += std::to_string(c);
-    }
-    t += "\n";
-  }
+  for (const RecordedEvent& e : g.Events) t += EventText(e);
+  t += "ahead = " + std::to_string(g.Ahead.size()) + "\n";
+  for (const RecordedEvent& e : g.Ahead) t += EventText(e);
   t += std::string("to-move = player-") + (g.Player1ToMove ? "1" : "2") + "\n";
   t += "turn-count = " + std::to_string(g.TurnCount) + "\n";
   t += std::string("tie-check = ") + (g.TieCheckDue ? "due" : "not-due") + "\n";
   t += "last-move = " + std::to_string(g.LastRow) + " " + std::to_string(g.LastCol) + "\n";
+  t += std::string("result = ") + ResultWords[static_cast<int>(g.Result)] + "\n";
   t += PositionText("board", g.Now);
   t += PositionText("back-1", g.Snapshot1);
   t += PositionText("back-2", g.Snapshot2);
@@ -191,6 +199,12 @@ std::string FormatGameRecord(const GameRecord& g) {
 
 RecordRead ParseGameRecord(const std::string& text, GameRecord& out, std::string& why) {
   if (text.empty()) return RecordRead::None;
+  if (text.size() > MaxRecordText) {
+    const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + MaxRecordText, '\n'));
+    why = "line " + std::to_string(line) + ": the record goes on past " + std::to_string(MaxRecordText) +
+          " bytes; no game's record is that long";
+    return RecordRead::Refused;
+  }
   Reader in;
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);
@@ -215,8 +229,9 @@ RecordRead ParseGameRecord(const std::string& text, GameRecord& out, std::string
   std::string line;
   in.Take(line);
   if (line.rfind(HeadingStart, 0) != 0) return RefuseAt(1, "not a VGA-Quorvel game record");
-  if (line != Heading)
+  if (line != Heading && line != HeadingOne)
     return RefuseAt(1, "version " + line.substr(std::string(HeadingStart).size()) + " is not one this game reads");
+  const bool second = line == Heading;
   if (in.Lines.size() == 2 && in.Lines[1] == "none") return RecordRead::None;
 
   GameRecord g;
@@ -247,12 +262,27 @@ RecordRead ParseGameRecord(const std::string& text, GameRecord& out, std::string
   if (!Setting(in, "events", value)) return refuse();
   if (!Numbers(value, 0, n, 0, 99999) || n.size() != 1) return RefuseAt(in.Here(), "not a count of events");
   const size_t firstEvent = in.Here() + 1;
-  g.Events.resize(n[0]);
-  for (RecordedEvent& e : g.Events) {
-    if (!in.Take(line)) return refuse();
-    if (!ParseEvent(line, size, e))
-      return RefuseAt(in.Here(), "not \"green|yellow ROW COL [takes ROW COL ...]\", \"snap 1|2\" or \"back 1|2\"");
+  auto events = [&](std::vector<RecordedEvent>& list, size_t count) {
+    // Grown as lines come: a count larger than the text holds no memory.
+    for (size_t k = 0; k < count; ++k) {
+      if (!in.Take(line)) return false;
+      RecordedEvent e;
+      if (!ParseEvent(line, size, e))
+        return in.Fail(in.Here(), "not \"green|yellow ROW COL [takes ROW COL ...]\", \"snap 1|2\" or \"back 1|2\"");
+      list.push_back(e);
+    }
+    return true;
+  };
+  if (!events(g.Events, n[0])) return refuse();
+  size_t firstAhead = in.Here() + 1;
+  if (second) {
+    if (!Setting(in, "ahead", value)) return refuse();
+    if (!Numbers(value, 0, n, 0, 99999) || n.size() != 1) return RefuseAt(in.Here(), "not a count of events");
+    firstAhead = in.Here() + 1;
+    if (!events(g.Ahead, n[0])) return refuse();
   }
+  g.EventsLine = firstEvent;
+  g.AheadLine = firstAhead;
 
   if (!Setting(in, "to-move", value)) return refuse();
   if (value != "player-1" && value != "player-2") return RefuseAt(in.Here(), "not player-1 or player-2");
@@ -272,6 +302,17 @@ RecordRead ParseGameRecord(const std::string& text, GameRecord& out, std::string
     return RefuseAt(lastLine, "not \"ROW COL\" on the board, or \"0 0\"");
   g.LastRow = n[0];
   g.LastCol = n[1];
+  if (second) {
+    if (!Setting(in, "result", value)) return refuse();
+    g.ResultLine = in.Here();
+    bool known = false;
+    for (int k = 0; k < 4; ++k)
+      if (value == ResultWords[k]) {
+        g.Result = static_cast<GameResult>(k);
+        known = true;
+      }
+    if (!known) return RefuseAt(in.Here(), "not playing, green-wins, yellow-wins or tied");
+  }
 
   const size_t boardLine = in.Here() + 1;
   if (!ParsePosition(in, "board", size, g.Now)) return refuse();
@@ -289,6 +330,14 @@ RecordRead ParseGameRecord(const std::string& text, GameRecord& out, std::string
   std::string replay;
   size_t event = 0;
   if (!ReplayEvents(size, g.Events, now, one, two, event, replay)) return RefuseAt(firstEvent + event, replay);
+  // The events ahead follow on from the board.
+  if (!g.Ahead.empty()) {
+    std::vector<RecordedEvent> line = g.Events;
+    line.insert(line.end(), g.Ahead.begin(), g.Ahead.end());
+    RecordedPosition end, endOne, endTwo;
+    if (!ReplayEvents(size, line, end, endOne, endTwo, event, replay))
+      return RefuseAt(firstAhead + event - g.Events.size(), replay);
+  }
   if (now != g.Now) return RefuseAt(boardLine, "the board is not where the events lead");
   if (one != g.Snapshot1) return RefuseAt(back1Line, "player 1's Back is not where the events lead");
   if (two != g.Snapshot2) return RefuseAt(back2Line, "player 2's Back is not where the events lead");

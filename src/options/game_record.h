@@ -1,5 +1,6 @@
-// The unfinished game as the store keeps it ("game"): one text, the game
-// record, read whole or not at all. The man page's FILES says its lines.
+// The game record: the unfinished game as the store keeps it ("game"), and
+// each finished game kept or replayed; one text, read whole or not at all.
+// The man page's FILES says its lines.
 #pragma once
 
 #include <string>
@@ -24,9 +25,21 @@ struct RecordedPosition {
   bool operator==(const RecordedPosition&) const = default;
 };
 
+// How the game stands: still played, or finished.
+enum class GameResult { Playing, GreenWins, YellowWins, Tied };
+
 struct GameRecord {
   SetupChoices Setup;
   std::vector<RecordedEvent> Events;
+  // Version 2: the events Back to the start took back, for Forward, and
+  // how the game ended.
+  std::vector<RecordedEvent> Ahead;
+  GameResult Result = GameResult::Playing;
+  // Where the first event, the first event ahead and the result are in
+  // the text read
+  // (line numbers from 1; 0 where the text has none), for the messages of
+  // later checks.
+  size_t EventsLine = 0, AheadLine = 0, ResultLine = 0;
   bool Player1ToMove = true;
   int TurnCount = 0;
   bool TieCheckDue = false;
@@ -51,6 +64,9 @@ std::string FormatGameRecord(const GameRecord& record);
 std::string NoGameRecord();
 
 enum class RecordRead { Game, None, Refused };
+// A record larger than this is not ours.
+constexpr size_t MaxRecordText = 256 * 1024;
+
 // Empty text or NoGameRecord(): None. A record that is damaged, cut short,
 // not ours or not the game its events make: Refused, `why` names the
 // line, and `out` is left as it was.

@@ -39,6 +39,20 @@ void CapturePairs(char Captor, char Victim, int16_t Row, int16_t Col, int16_t& P
   }
 }
 
+std::vector<std::pair<int, int>> PairsTakenAt(char Captor, char Victim, int Row, int Col) {
+  std::vector<std::pair<int, int>> taken;
+  for (Direction dir : CaptureOrder) {
+    const Step& d = Steps[dir];
+    if (!Inside(Row + 3 * d.Row, Col + 3 * d.Col)) continue;
+    if (Board(Row + 3 * d.Row, Col + 3 * d.Col).Kind != Captor || Board(Row + 2 * d.Row, Col + 2 * d.Col).Kind != Victim ||
+        Board(Row + d.Row, Col + d.Col).Kind != Victim)
+      continue;
+    taken.push_back({Row + d.Row, Col + d.Col});
+    taken.push_back({Row + 2 * d.Row, Col + 2 * d.Col});
+  }
+  return taken;
+}
+
 void RemoveCapturedStone(int16_t Row, int16_t Col) {
   PlaceStone(Row, Col, CaptureVictim == GreenStone ? 2 : 14);
   if (BeepsOn) ShortBeep();

@@ -28,8 +28,10 @@ struct PressState {
   uint32_t DueMs = 0;  // when it may act again
   uint32_t Number = 0;
   uint32_t BeganMs = 0;
+  bool Shift = false;  // held as it began
 };
 PressState Press;
+bool TakenShift = false;
 
 // The press a wait took and handed on (PassPressOn), where it took it:
 // the next wait's, whatever the hand does meanwhile.
@@ -144,6 +146,7 @@ void MouseButtons(bool& left, bool& right, bool& middle) {
     Press.X = press.X;
     Press.Y = press.Y;
     Press.BeganMs = press.Ms;
+    Press.Shift = press.Shift;
     if (InTail(press)) {
       Press.Untaken = false;
       Spent = Press.Number;
@@ -258,6 +261,7 @@ void TakePress() {
   TakenBeganMs = Press.BeganMs;
   TakenX = Press.X;
   TakenY = Press.Y;
+  TakenShift = Press.Shift;
 }
 
 void LeavePress() {
@@ -287,6 +291,7 @@ void ForgetPresses() {
   Tail = AnswerTail{};
   Passed = HandedOn{};
   TakenX = TakenY = 0;
+  TakenShift = false;
   ShownMs = 0;
   ShownMarked = false;
   EarlyZone = NextEarlyZone = Zone{0, 0, -1, -1};
@@ -306,6 +311,7 @@ void SpendPress() { Spent = Taken; }
 uint32_t TakenPress() { return Taken; }
 uint32_t SpentPress() { return Spent; }
 uint32_t TakenPressBeganMs() { return TakenBeganMs; }
+bool TakenPressShifted() { return TakenShift; }
 uint32_t LastShownMs() { return ShownMs; }
 
 int WaitForLeftClick(int& x, int& y, const Zone* zones, int zoneCount, bool repeats, bool cursor) {

@@ -80,6 +80,8 @@ uint32_t TakenPress();
 uint32_t SpentPress();
 uint32_t TakenPressBeganMs();
 uint32_t LastShownMs();
+// Whether Shift was held as the press the last wait took began.
+bool TakenPressShifted();
 
 // The waits' building blocks, for waits that judge a place themselves
 // (the board's points, the Setup dialog). BeginPlayerWait and EndPlayerWait

@@ -559,6 +559,86 @@ test('the Options control opens the Options window as F2 does', async (t) => {
   assert.deepStrictEqual(w.problems, []);
 });
 
+// A game finished on the page offers its record in the bar, as a copy and
+// a download; the downloaded record dropped on the page replays from its
+// first stone, Ctrl+Y steps it forward; a damaged one is named in the bar
+// with its line, and the replay stays.
+test('a finished game\'s record is offered, and a dropped record replays', async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1600, height: 600 }, deviceScaleFactor: 1,
+                                             acceptDownloads: true });
+  t.after(() => context.close());
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: home });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    if (!localStorage.getItem('quorvel.settings'))
+      localStorage.setItem('quorvel.settings', 'player-2 = human\nremember-setup = yes\nkeep-game = no\n');
+  });
+  const w = watch(page);
+  const step = stepper(t);
+  let text;
+
+  await step('two humans: Green\'s five along row 1', async () => {
+    await openToGameScreen(page, w);
+    for (let c = 1; c <= 5; ++c) {
+      await w.press(36 * c, 36);
+      await w.waitForPicture(`Green at 1 ${c}`, (pic) => near(stoneAt(pic, 1, c), colour.green));
+      if (c === 5) break;
+      // A press during the stone's flash began before the board waited.
+      await page.waitForTimeout(600);
+      await w.press(36 * c, 72);
+      await w.waitForPicture(`Yellow at 2 ${c}`, (pic) => near(stoneAt(pic, 2, c), colour.yellow));
+      await page.waitForTimeout(600);
+    }
+    assert.ok(await page.locator('#record').isHidden(), 'a record offered before the game ended');
+    // The win's message answered, then the Back it offers declined.
+    await page.waitForTimeout(1500);
+    await w.press(300, 300);
+    await page.waitForTimeout(500);
+    await w.press(300, 300);
+    await page.locator('#record').waitFor({ state: 'visible', timeout: 15000 });
+  });
+
+  await step('the download is the record, and the copy too', async () => {
+    const download = page.waitForEvent('download');
+    await page.locator('#download-record').click();
+    text = fs.readFileSync(await (await download).path(), 'utf8');
+    assert.match(text, /^# VGA-Quorvel game record, version 2\n/);
+    assert.match(text, /\ngreen 1 5\n/);
+    assert.match(text, /\nresult = green-wins\n/);
+    await page.locator('#copy-record').click();
+    await page.locator('#record-note', { hasText: 'Record copied.' }).waitFor({ timeout: 5000 });
+    assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), text);
+  });
+
+  const drop = async (name, content) => {
+    const data = await page.evaluateHandle(([n, c]) => {
+      const d = new DataTransfer();
+      d.items.add(new File([c], n, { type: 'text/plain' }));
+      return d;
+    }, [name, content]);
+    await page.dispatchEvent('canvas', 'drop', { dataTransfer: data });
+  };
+
+  await step('the record dropped on the page replays', async () => {
+    await drop('game.txt', text);
+    await w.waitForPicture('the replay\'s first stone alone', (pic) => near(stoneAt(pic, 1, 1), colour.green) &&
+      stonesOf(pic, colour.green).length === 1 && stonesOf(pic, colour.yellow).length === 0);
+    await page.keyboard.press('Control+y');
+    await w.waitForPicture('the replay\'s second stone', (pic) => near(stoneAt(pic, 2, 1), colour.yellow) &&
+      stonesOf(pic, colour.green).length === 1);
+  });
+
+  await step('a damaged record is named in the bar, and the replay stays', async () => {
+    const before = await page.locator('canvas').evaluate((c) => c.toDataURL());
+    await drop('damaged.txt', text.replace('\nyellow 2 1\n', '\nyellow 1 1\n'));
+    await page.locator('#record-note', { hasText: /^damaged\.txt: line \d+: a stone on an occupied point$/ })
+      .waitFor({ timeout: 15000 });
+    assert.strictEqual(await page.locator('canvas').evaluate((c) => c.toDataURL()), before);
+  });
+
+  assert.deepStrictEqual(w.problems, []);
+});
+
 // The keyboard as the pointer: the arrows go from place to place of the
 // wait, Enter and Space press there. The keys the game takes never scroll
 // the page, and the keys' place is drawn, as the page cannot move the
@@ -774,7 +854,7 @@ test('a phone reload in mid-game comes back to the same game', async (t) => {
     // The click loop waits again with the reply's dot: the record is written.
     await page.waitForTimeout(500);
     before = await canvasPixels();
-    assert.match(await page.evaluate(() => localStorage.getItem('quorvel.game')), /^# VGA-Quorvel game record, version 1\n(?!none)/);
+    assert.match(await page.evaluate(() => localStorage.getItem('quorvel.game')), /^# VGA-Quorvel game record, version 2\n(?!none)/);
   });
 
   await step('the reload, the question, and the same game', async () => {

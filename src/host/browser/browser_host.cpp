@@ -15,6 +15,7 @@
 
 #include "host/common/key_pointer.h"
 #include "host/common/no_keys.h"
+#include "host/common/forward_request.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
@@ -160,7 +161,8 @@ EM_JS(int, qv_open, (const char* noKeys), {
       var bit = 1 << b;
       if ((now & bit) && !(held & bit) && mayPress) {
         held |= bit;
-        push(2, place, b);
+        // Shift held at the press rides as 8 (Shift and Back is Forward).
+        push(2, place, b | (e.shiftKey ? 8 : 0));
       } else if (!(now & bit) && (held & bit)) {
         held &= ~bit;
         push(3, place, b);
@@ -198,6 +200,10 @@ EM_JS(int, qv_open, (const char* noKeys), {
     if (e.key === 'F2') {
       e.preventDefault();
       if (!e.repeat) push(6, null, 0);
+    } else if ((e.key === 'y' || e.key === 'Y') && e.ctrlKey && !e.altKey && !e.metaKey) {
+      // Ctrl+Y: Forward in the game's history, no key of the game's.
+      e.preventDefault();
+      if (!e.repeat) push(8, null, 0);
     } else if ((e.key === 'm' || e.key === 'M') && !e.ctrlKey && !e.altKey && !e.metaKey) {
       if (!e.repeat) {
         q.muted = !q.muted;
@@ -410,7 +416,7 @@ bool keyWaiting = false;
 double lastPollEndMs = -PollGapMs;
 bool waitingForPlayer = false;
 
-enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 6, PointerKeyEvent = 7 };
+enum EventKind { Move = 1, Down = 2, Up = 3, Key = 4, MuteKey = 5, OptionsKey = 6, PointerKeyEvent = 7, ForwardKey = 8 };
 
 // The keyboard's pointer, and whether the keys placed it last (it is then
 // drawn there while the game shows the pointer).
@@ -501,6 +507,10 @@ void Handle(const double (&e)[5]) {
     AskForOptions();
     return;
   }
+  if (kind == ForwardKey) {
+    AskForForward();
+    return;
+  }
   if (kind == MuteKey) return;
   if (kind == Move && e[1] == lastMoveX && e[2] == lastMoveY) return;
   if (kind == Move) {
@@ -517,7 +527,8 @@ void Handle(const double (&e)[5]) {
   // The browser keeps no count of quick presses that a pointer event would
   // tell, so the game judges double clicks itself.
   const double at = std::min(e[4] - StartMs(), NowMs());
-  if (kind == Down || kind == Up) PointerButtonChange(pointer, b, kind == Down, static_cast<uint32_t>(std::max(at, 0.0)));
+  if (kind == Down || kind == Up)
+    PointerButtonChange(pointer, b & 7, kind == Down, static_cast<uint32_t>(std::max(at, 0.0)), 0, (b & 8) != 0);
 }
 
 void Drain() {

@@ -31,9 +31,50 @@ EM_JS(int, qv_store_write, (const char* name, const char* text), {
   }
 });
 
+// The finished game's record to the page, which offers it as a copy and a
+// download in its bar.
+EM_JS(int, qv_record_ready, (const char* text), {
+  if (!Module['onRecord']) return 0;
+  Module['onRecord'](UTF8ToString(text));
+  return 1;
+});
+
+// The oldest file dropped on the page and not yet taken, as malloc'd
+// strings; 0 for none.
+EM_JS(int, qv_take_dropped, (char** text, char** name), {
+  var d = Module['dropped'];
+  if (!d || d.length === 0) return 0;
+  var f = d.shift();
+  HEAP32[text >> 2] = allocateUTF8(f.text);
+  HEAP32[name >> 2] = allocateUTF8(f.name);
+  return 1;
+});
+
+EM_JS(void, qv_record_refused, (const char* why), {
+  if (Module['onRecordRefused']) Module['onRecordRefused'](UTF8ToString(why));
+});
+
 }  // namespace
 
 namespace host {
+
+bool KeepFinishedGame(const std::string& text, std::string& why) {
+  if (qv_record_ready(text.c_str())) return true;
+  why = "the page has no place to offer it";
+  return false;
+}
+
+bool RecordToReplay(std::string& text, std::string& name) {
+  char *t = nullptr, *n = nullptr;
+  if (!qv_take_dropped(&t, &n)) return false;
+  text = t;
+  name = n;
+  std::free(t);
+  std::free(n);
+  return true;
+}
+
+void RefuseRecord(const std::string& why) { qv_record_refused(why.c_str()); }
 
 StoreRead ReadStored(const std::string& name, std::string& text, std::string& why) {
   if (!StoreNameKnown(name)) {

@@ -4,13 +4,13 @@
 
 namespace host {
 
-void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks) {
+void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks, bool shift) {
   if (button < 0 || button > 2) return;
   if (button != 0 && down && !p.Down[button]) p.Latched[button] = true;
   p.Down[button] = down;
   if (button != 0) return;
   p.NewestHeld = down && p.UnreadCount < MaxUnreadPresses;
-  if (p.NewestHeld) p.Unread[p.UnreadCount++] = {p.X, p.Y, ms, clicks};
+  if (p.NewestHeld) p.Unread[p.UnreadCount++] = {p.X, p.Y, ms, clicks, shift};
 }
 
 void ReadPointerPosition(PointerState& p, int& x, int& y) {
@@ -37,6 +37,7 @@ void ReadPointerButtons(PointerState& p, bool& left, bool& right, bool& middle, 
     press.Y = oldest.Y;
     press.Ms = oldest.Ms;
     press.Clicks = oldest.Clicks;
+    press.Shift = oldest.Shift;
   }
   // A press with another one after it is over.
   press.Held = p.UnreadCount == 0 && p.NewestHeld;

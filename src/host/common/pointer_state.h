@@ -18,6 +18,7 @@ struct UnreadPress {
   int X = 0, Y = 0;
   uint32_t Ms = 0;
   int Clicks = 0;
+  bool Shift = false;
 };
 
 // A game that does not look at the mouse for a while finds at most this
@@ -35,8 +36,8 @@ struct PointerState {
 };
 
 // A button went down or up at the pointer's current place, at ms on
-// Millis()'s clock; clicks as in LeftPress.
-void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks = 0);
+// Millis()'s clock; clicks and shift as in LeftPress.
+void PointerButtonChange(PointerState& p, int button, bool down, uint32_t ms, int clicks = 0, bool shift = false);
 
 // The game reads the pointer in pairs, the position and then the buttons.
 // A host polls its devices (takes in their events) before each read but

@@ -19,6 +19,7 @@
 
 #include "host/common/key_pointer.h"
 #include "host/common/no_keys.h"
+#include "host/common/forward_request.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
@@ -456,6 +457,15 @@ bool PointerKeyEvent(const SDL_KeyboardEvent& k) {
   return true;
 }
 
+// Shift and a press on Back is Forward.
+bool ShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+
+// Ctrl+Y asks to go Forward in the game; like M, during play it is no key
+// kept for the closing screen.
+bool IsForwardKey(const SDL_Keysym& k) {
+  return k.sym == SDLK_y && (k.mod & KMOD_CTRL) && !(k.mod & (KMOD_ALT | KMOD_GUI));
+}
+
 void Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -485,7 +495,7 @@ void Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       ToPicture(e.button.x, e.button.y, pointer.X, pointer.Y);
       PointerButtonChange(pointer, ButtonIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN,
-                          EventMillis(e.button.timestamp), e.button.clicks);
+                          EventMillis(e.button.timestamp), e.button.clicks, ShiftHeld());
       if (tracing && e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         tracePressUs = MicrosNow();
         tracePressX = pointer.X;
@@ -506,6 +516,10 @@ void Handle(const SDL_Event& e) {
       if (k.sym == SDLK_F2) {
         if (!e.key.repeat) AskForOptions();
         break;
+      }
+      if (IsForwardKey(k)) {
+        if (!e.key.repeat) AskForForward();
+        if (Video().GraphicsMode) break;
       }
       // The mute key is a key on the text screen only: pressed during play
       // it must not be kept for the closing screen.

@@ -1,6 +1,11 @@
 // The store on the desktop: the settings under the XDG config folder, an
-// unfinished game under the XDG state folder.
+// unfinished game under the XDG state folder, the finished games under the
+// XDG data folder.
+#include <cstdio>
+#include <ctime>
+
 #include "host/common/file_store.h"
+#include "host/common/game_files.h"
 #include "host/store.h"
 
 namespace host {
@@ -41,5 +46,23 @@ std::string StoredWhere(const std::string& name) {
 }
 
 bool KeepsGamesByDefault() { return false; }
+
+bool KeepFinishedGame(const std::string& text, std::string& why) {
+  // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+  const std::string folder = XdgFile("XDG_DATA_HOME", ".local/share", "quorvel/games");
+  if (folder.empty()) {
+    why = "no home folder to keep it in (HOME is not set)";
+    return false;
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return WriteGameFile(folder, text, local, MaxFinishedGames, why);
+}
+
+// The desktop's record to replay comes at the start (--replay), not now.
+bool RecordToReplay(std::string&, std::string&) { return false; }
+
+void RefuseRecord(const std::string& why) { std::fprintf(stderr, "quorvel: %s\n", why.c_str()); }
 
 }  // namespace host

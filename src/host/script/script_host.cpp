@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "host/common/key_pointer.h"
+#include "host/common/forward_request.h"
 #include "host/common/options_request.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
@@ -21,7 +22,7 @@ namespace {
 
 enum class Kind {
   Move, LeftDown, LeftUp, RightDown, RightUp, KeyOn, MuteKey, Hide, Show, OptionsKey,
-  PointerKeyDown, PointerKeyUp, PointerKeyRepeat
+  PointerKeyDown, PointerKeyUp, PointerKeyRepeat, ForwardKey, ShiftDown
 };
 
 struct Event {
@@ -120,6 +121,12 @@ void Apply(const Event& e) {
     case Kind::LeftDown:
     case Kind::LeftUp:
       host::PointerButtonChange(s.Pointer, 0, e.What == Kind::LeftDown, ms);
+      break;
+    case Kind::ShiftDown:
+      host::PointerButtonChange(s.Pointer, 0, true, ms, 0, true);
+      break;
+    case Kind::ForwardKey:
+      host::AskForForward();
       break;
     case Kind::RightDown:
     case Kind::RightUp:
@@ -310,6 +317,7 @@ void Reset(uint64_t clock) {
   s.Keys = host::KeyPointer{};
   s.Key = false;
   host::ForgetOptionsRequest();
+  host::ForgetForwardRequest();
   s.Shown = false;
   s.Speech.clear();
   s.ReducedMotion = false;
@@ -363,6 +371,15 @@ void Load(const Script& script) {
         break;
       case Op::KeyRepeat:
         s.Events.push_back({t, Kind::PointerKeyRepeat, c.Key});
+        break;
+      case Op::Forward:
+        s.Events.push_back({t, Kind::ForwardKey});
+        break;
+      case Op::ShiftClick:
+        s.Events.push_back({t, Kind::Move, c.X, c.Y});
+        s.Events.push_back({t, Kind::ShiftDown});
+        s.Events.push_back({t + c.Ms, Kind::LeftUp});
+        t += c.Ms;
         break;
       case Op::Mute:
         s.Events.push_back({t, Kind::MuteKey});

@@ -9,8 +9,9 @@
 //
 // Timeline. A script loaded at clock c starts there: command k starts at
 // c plus the durations of the commands before it. click lasts 30 ms, hold,
-// right and hide their MS, wait its MS; move, key, mute, options and shot
-// take no time; key NAME lasts 30 ms, keydown, keyup and keyrepeat none.
+// right and hide their MS, wait its MS; move, key, mute, options, forward
+// and shot take no time; key NAME lasts 30 ms, keydown, keyup and
+// keyrepeat none; shiftclick lasts as click does.
 //   click X Y     pointer to (X, Y), left down for 30 ms, then up
 //   hold X Y MS   the same, left down for MS ms
 //   tap X Y       the same, down and up at once: a press that begins and
@@ -32,6 +33,8 @@
 //                 text screen it is also a key waiting, during play never
 //   hide MS       the window hidden for MS ms (silent with mute-when-hidden)
 //   options       the player asks for the Options window (the F2 key)
+//   forward       the player asks to go Forward in the game (Ctrl+Y)
+//   shiftclick X Y  click with Shift held (Shift and Back is Forward)
 //   wait MS       MS ms pass
 //   shot FILE     PNG of the picture at this time
 // So a click at T reads down at the polls of T .. T + 29 and up from
@@ -61,7 +64,9 @@
 
 namespace script {
 
-enum class Op { Click, Hold, Move, Right, Key, Mute, Hide, Wait, Shot, Options, KeyPress, KeyDown, KeyUp, KeyRepeat };
+enum class Op {
+  Click, Hold, Move, Right, Key, Mute, Hide, Wait, Shot, Options, KeyPress, KeyDown, KeyUp, KeyRepeat, Forward, ShiftClick
+};
 
 struct Command {
   Op What = Op::Wait;

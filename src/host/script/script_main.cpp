@@ -1,5 +1,5 @@
 // quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--speech FILE] [--store DIR] [--no-mouse] [--no-vga]
-//                [--reduced-motion] [--window WxH] SCRIPT
+//                [--reduced-motion] [--window WxH] [--replay FILE] SCRIPT
 //
 // Runs the game headless on the virtual clock of script_host.h, fed by the
 // commands of SCRIPT. The game's standard output passes through.
@@ -20,6 +20,9 @@
 //   --window WxH  shots as a desktop window or page of that size shows the
 //                 picture: scaled by the hosts' rule, black bars around;
 //                 W and H are 1 .. 16384
+//   --replay FILE the recorded game in FILE, from its first move, in place
+//                 of the opening question; a refused record is named on
+//                 standard error (with its line) and the run ends with 1
 // Shots, the tones, the speech and the trace file are written as host::ReplaceFile writes: whole or
 // not at all, through a symbolic link to the file it leads to, never to a
 // device or a directory.
@@ -42,6 +45,8 @@
 #include <thread>
 
 #include "game/program.h"
+#include "game/replay.h"
+#include "host/common/game_files.h"
 #include "host/common/replace_file.h"
 #include "host/png/png_file.h"
 #include "host/script/script_host.h"
@@ -121,7 +126,7 @@ bool WindowSide(const char* begin, const char* end, int& side) {
 int Usage(const std::string& why) {
   std::fprintf(stderr,
                "quorvel-script: %s\nusage: quorvel-script [--seed N] [--tones FILE] [--trace FILE] [--speech FILE] "
-               "[--store DIR] [--no-mouse] [--no-vga] [--reduced-motion] [--window WxH] SCRIPT\n",
+               "[--store DIR] [--no-mouse] [--no-vga] [--reduced-motion] [--window WxH] [--replay FILE] SCRIPT\n",
                why.c_str());
   return 2;
 }
@@ -131,7 +136,7 @@ int Usage(const std::string& why) {
 int main(int argc, char** argv) {
   uint32_t seed = 0;
   bool mouse = true, vga = true, reducedMotion = false;
-  std::string scriptPath;
+  std::string scriptPath, replayPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--seed" || arg == "--tones" || arg == "--trace" || arg == "--speech") {
@@ -159,6 +164,9 @@ int main(int argc, char** argv) {
       std::error_code notFolder;
       if (!std::filesystem::is_directory(value, notFolder)) return Usage("no folder \"" + value + "\" for the store");
       script::SetStoreFolder(value);
+    } else if (arg == "--replay") {
+      if (i + 1 == argc) return Usage(arg + " needs a value");
+      replayPath = argv[++i];
     } else if (arg == "--no-mouse") {
       mouse = false;
     } else if (arg == "--no-vga") {
@@ -207,6 +215,18 @@ int main(int argc, char** argv) {
   if (!SpeechPath.empty() && !host::CanReplace(SpeechPath, error)) {
     std::fprintf(stderr, "quorvel-script: cannot write the speech file: %s\n", error.c_str());
     return 2;
+  }
+
+  // Refused before anything is shown.
+  if (!replayPath.empty()) {
+    std::string record, why;
+    GameRecord game;
+    if (!host::ReadRecordFile(replayPath, MaxRecordText, record, why) || !ReadRecordForReplay(record, game, why)) {
+      std::fprintf(stderr, "quorvel-script: %s%s\n", why.rfind(replayPath, 0) == 0 ? "" : (replayPath + ": ").c_str(),
+                   why.c_str());
+      return 1;
+    }
+    ReplayAtStart(game);
   }
 
   script::Reset(seed);

@@ -31,6 +31,8 @@ constexpr Form Forms[] = {
     {"wait", Op::Wait, "m"},    {"shot", Op::Shot, "f"},
     {"key", Op::KeyPress, "k"}, {"keydown", Op::KeyDown, "k"}, {"keyup", Op::KeyUp, "k"},
     {"keyrepeat", Op::KeyRepeat, "k"},
+    // The game's history (Back to the start).
+    {"forward", Op::Forward, ""}, {"shiftclick", Op::ShiftClick, "xy"},
 };
 
 std::string KeyNames() {
@@ -103,7 +105,7 @@ bool ParseLine(const std::string& line, int number, Script& script, std::string&
           c.File = w;
       }
     }
-    if (c.What == Op::Click || c.What == Op::KeyPress) c.Ms = 30;
+    if (c.What == Op::Click || c.What == Op::KeyPress || c.What == Op::ShiftClick) c.Ms = 30;
     script.push_back(c);
     return true;
   }

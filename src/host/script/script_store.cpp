@@ -1,14 +1,19 @@
 #include "host/script/script_store.h"
 
+#include <cstdio>
+#include <ctime>
 #include <map>
+#include <vector>
 
 #include "host/common/file_store.h"
+#include "host/common/game_files.h"
 #include "host/store.h"
 
 namespace {
 
 std::string Folder;
 std::map<std::string, std::string> Memory;
+std::vector<std::string> Finished;
 
 std::string PathOf(const std::string& name) { return Folder + "/" + name + ".txt"; }
 
@@ -17,7 +22,11 @@ std::string PathOf(const std::string& name) { return Folder + "/" + name + ".txt
 namespace script {
 
 void SetStoreFolder(const std::string& folder) { Folder = folder; }
-void ClearStore() { Memory.clear(); }
+void ClearStore() {
+  Memory.clear();
+  Finished.clear();
+}
+const std::vector<std::string>& FinishedGames() { return Finished; }
 
 }  // namespace script
 
@@ -48,5 +57,22 @@ bool WriteStored(const std::string& name, const std::string& text, std::string& 
 std::string StoredWhere(const std::string& name) { return Folder.empty() ? "memory " + name : PathOf(name); }
 
 bool KeepsGamesByDefault() { return false; }
+
+bool KeepFinishedGame(const std::string& text, std::string& why) {
+  if (Folder.empty()) {
+    Finished.push_back(text);
+    if (Finished.size() > static_cast<size_t>(MaxFinishedGames)) Finished.erase(Finished.begin());
+    return true;
+  }
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return WriteGameFile(Folder + "/games", text, local, MaxFinishedGames, why);
+}
+
+// The script's record to replay comes at the start (--replay).
+bool RecordToReplay(std::string&, std::string&) { return false; }
+
+void RefuseRecord(const std::string& why) { std::fprintf(stderr, "quorvel: %s\n", why.c_str()); }
 
 }  // namespace host

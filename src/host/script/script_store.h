@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace script {
 
@@ -9,5 +10,7 @@ namespace script {
 void SetStoreFolder(const std::string& folder);
 // Forgets what the memory holds, for a run afresh.
 void ClearStore();
+// The finished games' records kept in memory (no folder), oldest first.
+const std::vector<std::string>& FinishedGames();
 
 }  // namespace script

@@ -5,12 +5,16 @@
 # Every time the program must end within a second of the kill, with exit
 # code 1 and a word on stderr, not hang or spin on the dead connection.
 #
-#   bash lost_display_test.sh QUORVEL TMPDIR [RUNS]
+#   bash lost_display_test.sh QUORVEL TMPDIR [CLOSE_HELPER] [RUNS]
+# (the close helper, which every window test is given, is not needed here)
 set -u
 
 quorvel=$1
 tmp=$2
-runs=${3:-20}
+runs=${4:-20}
+case $runs in
+  '' | *[!0-9]*) echo "FAIL: RUNS must be a number, not '$runs'"; exit 1 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=display.sh
 source "$here/display.sh"
@@ -102,6 +106,9 @@ for pid in $lanes; do wait "$pid" || lost_lane=yes; done
 : >"$work/bad"
 for screen in $screens; do
   [ -s "$work/$screen.log" ] && sed "s/^/  $screen: /" "$work/$screen.log"
+  # Every kill must have been made: a lane that made fewer fails.
+  kills=$(cat "$results/$screen" 2>/dev/null | wc -l)
+  [ "$kills" -eq "$runs" ] || echo "  $screen: $kills kills of $runs" >>"$work/bad"
   [ -f "$results/$screen" ] || continue
   times=$(awk '{ printf " %s", $3 }' "$results/$screen")
   echo "$screen: $(wc -l <"$results/$screen") kills, ended after" \

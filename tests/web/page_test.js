@@ -785,6 +785,8 @@ test('a screen reader hears what the screen says', async (t) => {
     assert.strictEqual(await said('Illegal Fork'), 'said-now');
     assert.match(await tree('said-now'), /Illegal Fork/);
     await w.press(560, 100);  // on the logo: the message ends
+    // A press begun before the board is back would answer nothing.
+    await w.waitForPicture('the panel back after the message', panelShown);
   });
 
   await step('five in a row: the win', async () => {

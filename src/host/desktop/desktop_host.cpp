@@ -293,15 +293,6 @@ uint32_t EventMillis(Uint32 timestamp) {
 
 // The black bars round the picture. The picture covers the rest, so a
 // window of its size (the usual one) writes each pixel once.
-void FillBars(uint32_t* pixels, int w, int h) {
-  const PixelRect& f = win.fit;
-  const PixelRect bars[4] = {{0, 0, w, f.Y}, {0, f.Y + f.H, w, h - f.Y - f.H}, {0, f.Y, f.X, f.H},
-                             {f.X + f.W, f.Y, w - f.X - f.W, f.H}};
-  for (const PixelRect& bar : bars)
-    for (int y = bar.Y; !bar.Empty() && y < bar.Y + bar.H; ++y)
-      std::fill_n(pixels + static_cast<ptrdiff_t>(y) * w + bar.X, bar.W, 0u);
-}
-
 void FillBars(SDL_Surface* surface) {
   const PixelRect& f = win.fit;
   const SDL_Rect bars[4] = {{0, 0, surface->w, f.Y},
@@ -322,8 +313,8 @@ void FrameShown(bool all, int winW, int winH) {
   if (tracing) TraceShownFrame();
 }
 
-// ShowFrame on X11: scaled into our buffer, sent with Xlib. X11 has no
-// high-DPI scaling, so the window's points are its pixels.
+// ShowFrame on X11: scaled from the picture kept and sent with Xlib. X11
+// has no high-DPI scaling, so the window's points are its pixels.
 void ShowFrameXlib() {
   int w = 0, h = 0;
   SDL_GetWindowSize(win.window, &w, &h);
@@ -334,14 +325,9 @@ void ShowFrameXlib() {
     win.outH = h;
     win.fit = FitPicture(w, h);
   }
-  uint32_t* pixels = XlibPixels(w, h);
-  std::vector<PixelRect> areas = UpdatePicture(win.picture, Millis(), PictureOutput{pixels, w, win.fit});
-  if (areas.empty()) return;
-  if (all) {
-    FillBars(pixels, w, h);
-    areas = {PixelRect{0, 0, w, h}};
-  }
-  PutXlibRects(areas.data(), static_cast<int>(areas.size()));
+  const ShownChange change = UpdateShown(win.picture, Millis());
+  if (change.Areas.empty()) return;
+  ShowXlibChange(win.picture, change, win.fit, w, h);
   FrameShown(all, w, h);
 }
 
@@ -519,12 +505,16 @@ void FitFrame(bool atOpening) {
   win.openH = r.h;
 }
 
+// When the window's events were last looked at: read, or found to be none.
+int64_t lastLookUs = 0;
+
 void Drain() {
   // Also before the window: a Ctrl-C turned into a quit event by SDL must not sit unread.
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
   if (win.window && win.framePending) FitFrame(false);
+  lastLookUs = MicrosNow();
 }
 
 // Sleeps up to us microseconds, waking early when an event arrives; to
@@ -549,8 +539,9 @@ bool BlinkingShown() {
 }
 
 // A poll's rest: one sleep, until an event arrives or the clock is due for
-// something; never early, so that it costs one wake-up.
-void Rest() {
+// something; never early, so that it costs one wake-up. False when it is
+// sure that no event came meanwhile.
+bool Rest() {
   const int64_t now = MicrosNow();
   int64_t until = now + IdleWakeUs;
   if (pointer.Down[0]) until = lastPollEndUs + PollGapUs;  // a held press repeats by the clock
@@ -561,12 +552,21 @@ void Rest() {
     if (now >= toneOffUs + AudioIdleUs) CloseAudio();
     else until = std::min(until, toneOffUs + AudioIdleUs);
   }
-  if (until <= now) return;
+  if (until <= now) return true;
   if (!win.window) {  // nothing to wake on yet
     std::this_thread::sleep_for(std::chrono::microseconds(std::min(until - now, PollGapUs)));
-    return;
+    return true;
   }
-  SDL_WaitEventTimeout(nullptr, static_cast<int>((until - now + 999) / 1000));
+  const int ms = static_cast<int>((until - now + 999) / 1000);
+  if (!win.xlib) {
+    SDL_WaitEventTimeout(nullptr, ms);
+    return true;
+  }
+  // SDL's own wait pumps its events on the way in and out; here only the
+  // connection is watched, and it is read only when it has something.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || WaitForXlibInput(ms)) return true;
+  lastLookUs = MicrosNow();
+  return false;
 }
 
 Answer Now() { return Answer{pointer, keyWaiting}; }
@@ -585,11 +585,14 @@ void PollDevices(Poll kind) {
     for (bool& polled : round.Polled) polled = false;
   round.Polled[k] = true;
   EndPointerPair(pointer);
-  Drain();
+  // On X11 a waiting game's rest wakes the moment the connection has
+  // something to read, so the polls between a wake-up and the next rest
+  // need not pump the events again: once a wake-up, or every PollGapUs.
+  const bool quiet = waitingForPlayer && win.xlib && round.Answered && MicrosNow() - lastLookUs < PollGapUs;
+  if (!quiet) Drain();
   PresentIfChanged();
   if (waitingForPlayer && leads && round.Answered && Same(round.Last, Now()) && pointer.UnreadCount == 0) {
-    Rest();
-    Drain();
+    if (Rest()) Drain();
     PresentIfChanged();
   }
   if (leads) {

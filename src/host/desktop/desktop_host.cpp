@@ -153,6 +153,33 @@ struct Round {
 };
 Round round;
 
+// Two things SDL's start does that the game has no use for, turned off
+// while a part of SDL starts, unless the user set them: without a session
+// bus libdbus starts one for SDL (dbus-launch: a fork and a search of the
+// PATH), which SDL wants for input methods and the screensaver, both left
+// alone here; and the X input method reads the locale's Compose table
+// (5,700 lines for UTF-8), while the game takes keys as presses, never as
+// text.
+class QuietStart {
+ public:
+  QuietStart() {
+    Set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    Set("XCOMPOSEFILE", "/dev/null");
+  }
+  ~QuietStart() {
+    for (const char* name : set_) unsetenv(name);
+  }
+  QuietStart(const QuietStart&) = delete;
+  QuietStart& operator=(const QuietStart&) = delete;
+
+ private:
+  void Set(const char* name, const char* value) {
+    if (std::getenv(name) || setenv(name, value, 0) != 0) return;
+    set_.push_back(name);
+  }
+  std::vector<const char*> set_;
+};
+
 // The tone generator. The callback runs on SDL's audio thread and shares
 // only these atomics with the game.
 std::atomic<int> toneHz{0};
@@ -196,7 +223,7 @@ void OpenAudio() {
   if (!SDL_getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd"))
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound here: play silently
+  if (const QuietStart quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound here: play silently
   SDL_AudioSpec want{}, have{};
   want.freq = 48000;
   want.format = AUDIO_S16SYS;
@@ -245,6 +272,7 @@ void EnsureSdl() {
   // GL renderer, whose driver alone costs tens of MiB, dozens of threads and
   // most of the start.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const QuietStart quiet;
   SDL_Init(0);
   std::atexit(Shutdown);
 }
@@ -614,7 +642,7 @@ bool SdlSurfaceAsked() {
 // its surface did not.
 bool OpenWindow(std::string& reason, bool& noSurface) {
   noSurface = false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (const QuietStart quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;
   }

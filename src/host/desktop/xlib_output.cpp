@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/host.h"
+
 namespace host {
 namespace {
 
@@ -73,6 +75,20 @@ bool OneColour(const uint32_t* pixels, size_t count) {
 void Fill(Drawable to, uint32_t colour, int x, int y, int w, int h) {
   XSetForeground(xo.display, xo.gc, colour);  // the pixel value is 0xRRGGBB on these visuals
   XFillRectangle(xo.display, to, xo.gc, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
+}
+
+// Whether picture area `area` and the points round it that a scaled pixel
+// of it may blend in are all of rgb's first colour there.
+bool OneColourArea(const uint32_t* rgb, const PixelRect& fit, const PixelRect& area) {
+  const int margin = ScreenWidth / std::max(fit.W, 1) + 1;
+  const int x0 = std::max(0, area.X - margin), x1 = std::min(ScreenWidth, area.X + area.W + margin);
+  const int y0 = std::max(0, area.Y - margin), y1 = std::min(ScreenHeight, area.Y + area.H + margin);
+  const uint32_t first = rgb[y0 * ScreenWidth + x0];
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t* row = rgb + y * ScreenWidth;
+    if (!std::all_of(row + x0, row + x1, [first](uint32_t p) { return p == first; })) return false;
+  }
+  return true;
 }
 
 // Output rectangle `out` of the picture rgb lying at `fit`, drawn at (x, y) of `to`.
@@ -179,6 +195,7 @@ void ShowXlibChange(const ShownPicture& shown, const ShownChange& change, const 
     const PixelRect out = OutputArea(fit, area);
     if (out.Empty()) continue;
     if (change.BlinkOnly) ShowBlink(shown.Rgb.data(), fit, out, phase);
+    else if (OneColourArea(shown.Rgb.data(), fit, area)) Fill(xo.window, shown.Rgb[area.Y * ScreenWidth + area.X], out.X, out.Y, out.W, out.H);
     else PutScaled(shown.Rgb.data(), fit, out, xo.window, out.X, out.Y);
   }
   Flush();

@@ -174,6 +174,17 @@ TEST_F(PartialRedraw, TheOutputUpdatedInPartsIsTheOutputDrawnWhole) {
     EXPECT_FALSE(host::UpdatePicture(shown, now, out).empty());
     EXPECT_TRUE(output == drawnWhole(now));
 
+    // A phase drawn once is copied back at the later steps, until the
+    // blinking text changes.
+    for (const char* text : {"", "Thank YOU"}) {
+      if (*text) Write(4, 9, text, 4, true);
+      for (int step = 0; step < 4; ++step) {
+        now += 267;
+        host::UpdatePicture(shown, now, out);
+        EXPECT_TRUE(output == drawnWhole(now)) << "step " << step << " after \"" << text << "\"";
+      }
+    }
+
     host::Video().GraphicsMode = true;
     ++host::Video().Version;
     host::UpdatePicture(shown, now, out);

@@ -100,14 +100,36 @@ std::vector<PixelRect> CompareBands(ShownPicture& shown, uint32_t now) {
   return changes.Areas();
 }
 
-// A blink step alone: only the blinking cells are drawn again.
+// A blink step alone: only the blinking cells change, each phase drawn
+// once for a version of the text and copied back at the later steps.
 std::vector<PixelRect> RedrawBlinking(ShownPicture& shown, uint32_t now) {
+  const VideoMemory& v = Video();
+  if (!shown.BlinksKnown || shown.BlinksOf != v.Version) {
+    shown.Blinks.clear();
+    for (int row = 0; row < TextRows; ++row)
+      if (const PixelRect area = BlinkingArea(row); !area.Empty()) shown.Blinks.push_back({area, {}});
+    shown.BlinksOf = v.Version;
+    shown.BlinksKnown = true;
+  }
+  const auto phase = static_cast<size_t>(BlinkStep(int64_t{now} * 1000) % 2);
   std::vector<PixelRect> areas;
-  for (int row = 0; row < TextRows; ++row) {
-    const PixelRect area = BlinkingArea(row);
-    if (area.Empty()) continue;
-    RenderPictureRows(shown.Rgb.data() + area.Y * ScreenWidth, now, area.Y, area.H, area.X, area.W);
-    areas.push_back(area);
+  areas.reserve(shown.Blinks.size());
+  for (BlinkCopy& blink : shown.Blinks) {
+    const PixelRect& a = blink.Area;
+    uint32_t* at = shown.Rgb.data() + a.Y * ScreenWidth + a.X;
+    std::vector<uint32_t>& copy = blink.Phase[phase];
+    const bool drawn = !copy.empty();
+    if (!drawn) {
+      RenderPictureRows(shown.Rgb.data() + a.Y * ScreenWidth, now, a.Y, a.H, a.X, a.W);
+      copy.resize(static_cast<size_t>(a.W) * a.H);
+    }
+    for (int y = 0; y < a.H; ++y) {
+      uint32_t* row = at + y * ScreenWidth;
+      uint32_t* kept = copy.data() + y * a.W;
+      if (drawn) std::copy(kept, kept + a.W, row);
+      else std::copy(row, row + a.W, kept);
+    }
+    areas.push_back(a);
   }
   return areas;
 }
@@ -120,22 +142,27 @@ bool PictureChanged(const ShownPicture& shown, uint32_t now) {
   return shown.All || v.Version != shown.Version || blinkMoved;
 }
 
-std::vector<PixelRect> UpdatePicture(ShownPicture& shown, uint32_t now, const PictureOutput& out) {
-  if (!PictureChanged(shown, now)) return {};
+ShownChange UpdateShown(ShownPicture& shown, uint32_t now) {
+  ShownChange change;
+  if (!PictureChanged(shown, now)) return change;
   const VideoMemory& v = Video();
-  const bool blinkOnly = !v.GraphicsMode && v.Version == shown.Version && !shown.All;
+  change.BlinkOnly = !v.GraphicsMode && v.Version == shown.Version && !shown.All;
   shown.Version = v.Version;
   shown.BlinkStep = BlinkStep(int64_t{now} * 1000);
-  std::vector<PixelRect> areas;
   if (shown.All) {
     RenderPicture(shown.Rgb.data(), now);
-    areas.push_back({0, 0, ScreenWidth, ScreenHeight});
+    change.Areas.push_back({0, 0, ScreenWidth, ScreenHeight});
+    change.All = true;
     shown.All = false;
   } else {
-    areas = blinkOnly ? RedrawBlinking(shown, now) : CompareBands(shown, now);
+    change.Areas = change.BlinkOnly ? RedrawBlinking(shown, now) : CompareBands(shown, now);
   }
+  return change;
+}
+
+std::vector<PixelRect> UpdatePicture(ShownPicture& shown, uint32_t now, const PictureOutput& out) {
   std::vector<PixelRect> written;
-  for (const PixelRect& area : areas) {
+  for (const PixelRect& area : UpdateShown(shown, now).Areas) {
     const PixelRect o = OutputArea(out.Fit, area);
     if (o.Empty()) continue;
     ScalePicture(shown.Rgb.data(), out.Fit, o, out.Pixels + static_cast<ptrdiff_t>(o.Y) * out.Pitch + o.X, out.Pitch);

@@ -33,6 +33,13 @@ PixelRect BlinkingArea(int row);
 // one shown, so that a host keeps only one whole copy.
 constexpr int BandRows = 16;
 
+// A blinking area's pixels in each phase (empty until drawn once), so that
+// a blink step copies them instead of drawing the cells again.
+struct BlinkCopy {
+  PixelRect Area;
+  std::vector<uint32_t> Phase[2];
+};
+
 // The picture as a host's output last showed it.
 struct ShownPicture {
   std::vector<uint32_t> Rgb = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
@@ -40,6 +47,9 @@ struct ShownPicture {
   unsigned Version = 0;
   int64_t BlinkStep = 0;
   bool All = true;  // the output lost it (new, exposed, resized): all of it again
+  std::vector<BlinkCopy> Blinks;  // of the text at BlinksOf, when BlinksKnown
+  unsigned BlinksOf = 0;
+  bool BlinksKnown = false;
 };
 
 // The output a host shows: 0xRRGGBB pixels, Pitch of them a row, with the
@@ -54,12 +64,21 @@ struct PictureOutput {
 // (Millis()).
 bool PictureChanged(const ShownPicture& shown, uint32_t now);
 
-// Brings `shown` up to video memory at `now` and scales what changed onto
-// the output: all of it after All; for a blink step alone only the
-// blinking cells, which alone are drawn again; otherwise the bands of rows
-// that differ. Gives the output's rectangles that were written, for the
-// host to show; none when nothing changed. The bars round the picture are
-// the host's.
+// What UpdateShown brought up to date, in picture points: all of it
+// after All; for a blink step alone (BlinkOnly) the blinking cells, which
+// alone are drawn again; otherwise the bands of rows that differ. No areas
+// when nothing changed.
+struct ShownChange {
+  std::vector<PixelRect> Areas;
+  bool All = false;
+  bool BlinkOnly = false;
+};
+ShownChange UpdateShown(ShownPicture& shown, uint32_t now);
+
+// Brings `shown` up to video memory at `now` (UpdateShown) and scales
+// what changed onto the output. Gives the output's rectangles that were
+// written, for the host to show; none when nothing changed. The bars round
+// the picture are the host's.
 std::vector<PixelRect> UpdatePicture(ShownPicture& shown, uint32_t now, const PictureOutput& out);
 
 }  // namespace host

@@ -155,6 +155,33 @@ struct Round {
 };
 Round round;
 
+// Two things SDL's start does that the game has no use for, turned off
+// while a part of SDL starts, unless the user set them: without a session
+// bus libdbus starts one for SDL (dbus-launch: a fork and a search of the
+// PATH), which SDL wants for input methods and the screensaver, both left
+// alone here; and the X input method reads the locale's Compose table
+// (5,700 lines for UTF-8), while the game takes keys as presses, never as
+// text.
+class QuietStart {
+ public:
+  QuietStart() {
+    Set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    Set("XCOMPOSEFILE", "/dev/null");
+  }
+  ~QuietStart() {
+    for (const char* name : set_) unsetenv(name);
+  }
+  QuietStart(const QuietStart&) = delete;
+  QuietStart& operator=(const QuietStart&) = delete;
+
+ private:
+  void Set(const char* name, const char* value) {
+    if (std::getenv(name) || setenv(name, value, 0) != 0) return;
+    set_.push_back(name);
+  }
+  std::vector<const char*> set_;
+};
+
 // The tone generator. The callback runs on SDL's audio thread and shares
 // only these atomics with the game.
 std::atomic<int> toneHz{0};
@@ -198,7 +225,7 @@ void OpenAudio() {
   if (!SDL_getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd"))
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound here: play silently
+  if (const QuietStart quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound here: play silently
   SDL_AudioSpec want{}, have{};
   want.freq = 48000;
   want.format = AUDIO_S16SYS;
@@ -247,6 +274,7 @@ void EnsureSdl() {
   // GL renderer, whose driver alone costs tens of MiB, dozens of threads and
   // most of the start.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const QuietStart quiet;
   SDL_Init(0);
   std::atexit(Shutdown);
 }
@@ -295,15 +323,6 @@ uint32_t EventMillis(Uint32 timestamp) {
 
 // The black bars round the picture. The picture covers the rest, so a
 // window of its size (the usual one) writes each pixel once.
-void FillBars(uint32_t* pixels, int w, int h) {
-  const PixelRect& f = win.fit;
-  const PixelRect bars[4] = {{0, 0, w, f.Y}, {0, f.Y + f.H, w, h - f.Y - f.H}, {0, f.Y, f.X, f.H},
-                             {f.X + f.W, f.Y, w - f.X - f.W, f.H}};
-  for (const PixelRect& bar : bars)
-    for (int y = bar.Y; !bar.Empty() && y < bar.Y + bar.H; ++y)
-      std::fill_n(pixels + static_cast<ptrdiff_t>(y) * w + bar.X, bar.W, 0u);
-}
-
 void FillBars(SDL_Surface* surface) {
   const PixelRect& f = win.fit;
   const SDL_Rect bars[4] = {{0, 0, surface->w, f.Y},
@@ -324,8 +343,8 @@ void FrameShown(bool all, int winW, int winH) {
   if (tracing) TraceShownFrame();
 }
 
-// ShowFrame on X11: scaled into our buffer, sent with Xlib. X11 has no
-// high-DPI scaling, so the window's points are its pixels.
+// ShowFrame on X11: scaled from the picture kept and sent with Xlib. X11
+// has no high-DPI scaling, so the window's points are its pixels.
 void ShowFrameXlib() {
   int w = 0, h = 0;
   SDL_GetWindowSize(win.window, &w, &h);
@@ -336,14 +355,9 @@ void ShowFrameXlib() {
     win.outH = h;
     win.fit = FitPicture(w, h);
   }
-  uint32_t* pixels = XlibPixels(w, h);
-  std::vector<PixelRect> areas = UpdatePicture(win.picture, Millis(), PictureOutput{pixels, w, win.fit});
-  if (areas.empty()) return;
-  if (all) {
-    FillBars(pixels, w, h);
-    areas = {PixelRect{0, 0, w, h}};
-  }
-  PutXlibRects(areas.data(), static_cast<int>(areas.size()));
+  const ShownChange change = UpdateShown(win.picture, Millis());
+  if (change.Areas.empty()) return;
+  ShowXlibChange(win.picture, change, win.fit, w, h);
   FrameShown(all, w, h);
 }
 
@@ -578,12 +592,16 @@ void FitFrame(bool atOpening) {
   win.openH = r.h;
 }
 
+// When the window's events were last looked at: read, or found to be none.
+int64_t lastLookUs = 0;
+
 void Drain() {
   // Also before the window: a Ctrl-C turned into a quit event by SDL must not sit unread.
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);
   if (win.window && win.framePending) FitFrame(false);
+  lastLookUs = MicrosNow();
 }
 
 // Sleeps up to us microseconds, waking early when an event arrives; to
@@ -608,8 +626,9 @@ bool BlinkingShown() {
 }
 
 // A poll's rest: one sleep, until an event arrives or the clock is due for
-// something; never early, so that it costs one wake-up.
-void Rest() {
+// something; never early, so that it costs one wake-up. False when it is
+// sure that no event came meanwhile.
+bool Rest() {
   const int64_t now = MicrosNow();
   int64_t until = now + IdleWakeUs;
   if (pointer.Down[0]) until = lastPollEndUs + PollGapUs;  // a held press repeats by the clock
@@ -620,12 +639,21 @@ void Rest() {
     if (now >= toneOffUs + AudioIdleUs) CloseAudio();
     else until = std::min(until, toneOffUs + AudioIdleUs);
   }
-  if (until <= now) return;
+  if (until <= now) return true;
   if (!win.window) {  // nothing to wake on yet
     std::this_thread::sleep_for(std::chrono::microseconds(std::min(until - now, PollGapUs)));
-    return;
+    return true;
   }
-  SDL_WaitEventTimeout(nullptr, static_cast<int>((until - now + 999) / 1000));
+  const int ms = static_cast<int>((until - now + 999) / 1000);
+  if (!win.xlib) {
+    SDL_WaitEventTimeout(nullptr, ms);
+    return true;
+  }
+  // SDL's own wait pumps its events on the way in and out; here only the
+  // connection is watched, and it is read only when it has something.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || WaitForXlibInput(ms)) return true;
+  lastLookUs = MicrosNow();
+  return false;
 }
 
 Answer Now() { return Answer{pointer, keyWaiting}; }
@@ -644,11 +672,14 @@ void PollDevices(Poll kind) {
     for (bool& polled : round.Polled) polled = false;
   round.Polled[k] = true;
   EndPointerPair(pointer);
-  Drain();
+  // On X11 a waiting game's rest wakes the moment the connection has
+  // something to read, so the polls between a wake-up and the next rest
+  // need not pump the events again: once a wake-up, or every PollGapUs.
+  const bool quiet = waitingForPlayer && win.xlib && round.Answered && MicrosNow() - lastLookUs < PollGapUs;
+  if (!quiet) Drain();
   PresentIfChanged();
   if (waitingForPlayer && leads && round.Answered && Same(round.Last, Now()) && pointer.UnreadCount == 0) {
-    Rest();
-    Drain();
+    if (Rest()) Drain();
     PresentIfChanged();
   }
   if (leads) {
@@ -670,7 +701,7 @@ bool SdlSurfaceAsked() {
 // its surface did not.
 bool OpenWindow(std::string& reason, bool& noSurface) {
   noSurface = false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (const QuietStart quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;
   }

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -11,8 +12,18 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/host.h"
+
 namespace host {
 namespace {
+
+// A blink phase of a blinking area as the window shows it, kept on the
+// server: a blink step then sends a copy request instead of the pixels.
+struct BlinkShot {
+  PixelRect Out;
+  int Phase = 0;
+  Pixmap Map = 0;
+};
 
 struct XlibOutput {
   Display* display = nullptr;
@@ -20,30 +31,25 @@ struct XlibOutput {
   Visual* visual = nullptr;
   int depth = 0;
   GC gc = nullptr;
-  std::vector<uint32_t> pixels;  // the window's picture, w pixels a row
-  int w = 0, h = 0;
-  XImage* image = nullptr;  // over pixels
+  std::vector<uint32_t> strip;  // scaled pixels on their way, RequestBytes at most
+  std::vector<BlinkShot> blinks;  // for blinkVersion of video memory at blinkFit
+  unsigned blinkVersion = 0;
+  PixelRect blinkFit;
+  unsigned long flushedBefore = 0;  // the requests before this one are sent
 };
 XlibOutput xo;
 
-// Each XPutImage goes out in a write of its own, and before each write
-// Xlib waits until the socket is writable: a local socket is not while a
+// The picture is scaled a strip at a time into a small buffer and sent
+// from there, so the program keeps no copy of the window's pixels. Each
+// XPutImage goes out in a write of its own, and before each write Xlib
+// waits until the socket is writable: a local socket is not while a
 // quarter of its buffer lies unread by the server, and the game would
 // sleep there. So the socket's buffer is made as big as the system lets
-// (twice the default on Linux), and the rectangles of a frame go as their
-// bounding box, one request, while it is at most RequestBytes. A blink
-// step at scale 2 (two rows of 77 and 57 KiB) then costs no wait. Bigger
-// rectangles go in strips of RequestBytes, which also bounds the scratch
-// copy that Xlib makes, and keeps for good, of one narrower than the buffer.
+// (twice the default on Linux), and a strip is at most RequestBytes. A
+// strip of one colour goes as a filled rectangle: a few bytes instead of
+// its pixels (the first frame is black).
 constexpr int RequestBytes = 96 * 1024;
 constexpr int SocketBytes = 4 * 1024 * 1024;  // the system caps it
-
-void DropImage() {
-  if (!xo.image) return;
-  xo.image->data = nullptr;  // the pixels are ours, not Xlib's to free
-  XDestroyImage(xo.image);
-  xo.image = nullptr;
-}
 
 // An image of w x h in the window's pixel layout over `data`, in this
 // machine's byte order (Xlib swaps for a server of the other); null when
@@ -58,6 +64,79 @@ XImage* MakeImage(char* data, int w, int h) {
   }
   image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
   return image;
+}
+
+bool SameRect(const PixelRect& a, const PixelRect& b) { return a.X == b.X && a.Y == b.Y && a.W == b.W && a.H == b.H; }
+
+bool OneColour(const uint32_t* pixels, size_t count) {
+  return std::all_of(pixels, pixels + count, [first = pixels[0]](uint32_t p) { return p == first; });
+}
+
+void Fill(Drawable to, uint32_t colour, int x, int y, int w, int h) {
+  XSetForeground(xo.display, xo.gc, colour);  // the pixel value is 0xRRGGBB on these visuals
+  XFillRectangle(xo.display, to, xo.gc, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
+}
+
+// Whether picture area `area` and the points round it that a scaled pixel
+// of it may blend in are all of rgb's first colour there.
+bool OneColourArea(const uint32_t* rgb, const PixelRect& fit, const PixelRect& area) {
+  const int margin = ScreenWidth / std::max(fit.W, 1) + 1;
+  const int x0 = std::max(0, area.X - margin), x1 = std::min(ScreenWidth, area.X + area.W + margin);
+  const int y0 = std::max(0, area.Y - margin), y1 = std::min(ScreenHeight, area.Y + area.H + margin);
+  const uint32_t first = rgb[y0 * ScreenWidth + x0];
+  for (int y = y0; y < y1; ++y) {
+    const uint32_t* row = rgb + y * ScreenWidth;
+    if (!std::all_of(row + x0, row + x1, [first](uint32_t p) { return p == first; })) return false;
+  }
+  return true;
+}
+
+// Output rectangle `out` of the picture rgb lying at `fit`, drawn at (x, y) of `to`.
+void PutScaled(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, Drawable to, int x, int y) {
+  const int rows = std::max(1, RequestBytes / (out.W * 4));
+  xo.strip.resize(static_cast<size_t>(out.W) * std::min(rows, out.H));
+  for (int top = out.Y; top < out.Y + out.H; top += rows) {
+    const PixelRect part{out.X, top, out.W, std::min(rows, out.Y + out.H - top)};
+    ScalePicture(rgb, fit, part, xo.strip.data(), part.W);
+    const int at = y + top - out.Y;
+    if (OneColour(xo.strip.data(), static_cast<size_t>(part.W) * part.H)) {
+      Fill(to, xo.strip[0], x, at, part.W, part.H);
+      continue;
+    }
+    XImage* image = MakeImage(reinterpret_cast<char*>(xo.strip.data()), part.W, part.H);
+    if (!image) return;
+    XPutImage(xo.display, to, xo.gc, image, 0, 0, x, at, static_cast<unsigned>(part.W), static_cast<unsigned>(part.H));
+    image->data = nullptr;  // the pixels are ours, not Xlib's to free
+    XDestroyImage(image);
+  }
+}
+
+// XFlush also reads the connection, twice: only when something is unsent.
+void Flush() {
+  XFlush(xo.display);
+  xo.flushedBefore = XNextRequest(xo.display);
+}
+
+void DropBlinks() {
+  for (const BlinkShot& b : xo.blinks) XFreePixmap(xo.display, b.Map);
+  xo.blinks.clear();
+}
+
+// A blink step: each phase of an area is sent once into a pixmap of the
+// server's and copied from there at every later step.
+void ShowBlink(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, int phase) {
+  for (const BlinkShot& b : xo.blinks)
+    if (b.Phase == phase && SameRect(b.Out, out)) {
+      XCopyArea(xo.display, b.Map, xo.window, xo.gc, 0, 0, static_cast<unsigned>(out.W),
+                static_cast<unsigned>(out.H), out.X, out.Y);
+      return;
+    }
+  const Pixmap map = XCreatePixmap(xo.display, xo.window, static_cast<unsigned>(out.W), static_cast<unsigned>(out.H),
+                                   static_cast<unsigned>(xo.depth));
+  PutScaled(rgb, fit, out, map, 0, 0);
+  XCopyArea(xo.display, map, xo.window, xo.gc, 0, 0, static_cast<unsigned>(out.W), static_cast<unsigned>(out.H),
+            out.X, out.Y);
+  xo.blinks.push_back({out, phase, map});
 }
 
 }  // namespace
@@ -92,46 +171,42 @@ bool OpenXlibOutput(SDL_Window* window) {
 }
 
 void CloseXlibOutput() {
-  DropImage();
+  if (!xo.display) return;
+  DropBlinks();
   if (xo.gc) XFreeGC(xo.display, xo.gc);
   xo = XlibOutput{};
 }
 
-uint32_t* XlibPixels(int w, int h) {
-  if (w != xo.w || h != xo.h || !xo.image) {
-    DropImage();
-    std::vector<uint32_t>().swap(xo.pixels);  // the old one goes before the new one comes
-    xo.pixels.resize(static_cast<size_t>(w) * h);
-    xo.w = w;
-    xo.h = h;
-    xo.image = MakeImage(reinterpret_cast<char*>(xo.pixels.data()), w, h);
+void ShowXlibChange(const ShownPicture& shown, const ShownChange& change, const PixelRect& fit, int w, int h) {
+  if (!xo.gc || change.Areas.empty()) return;
+  if (shown.Version != xo.blinkVersion || !SameRect(fit, xo.blinkFit)) {
+    DropBlinks();
+    xo.blinkVersion = shown.Version;
+    xo.blinkFit = fit;
   }
-  return xo.pixels.data();
+  if (change.All) {
+    const PixelRect bars[4] = {{0, 0, w, fit.Y}, {0, fit.Y + fit.H, w, h - fit.Y - fit.H}, {0, fit.Y, fit.X, fit.H},
+                               {fit.X + fit.W, fit.Y, w - fit.X - fit.W, fit.H}};
+    for (const PixelRect& bar : bars)
+      if (!bar.Empty()) Fill(xo.window, 0, bar.X, bar.Y, bar.W, bar.H);
+  }
+  const int phase = static_cast<int>(shown.BlinkStep % 2);
+  for (const PixelRect& area : change.Areas) {
+    const PixelRect out = OutputArea(fit, area);
+    if (out.Empty()) continue;
+    if (change.BlinkOnly) ShowBlink(shown.Rgb.data(), fit, out, phase);
+    else if (OneColourArea(shown.Rgb.data(), fit, area)) Fill(xo.window, shown.Rgb[area.Y * ScreenWidth + area.X], out.X, out.Y, out.W, out.H);
+    else PutScaled(shown.Rgb.data(), fit, out, xo.window, out.X, out.Y);
+  }
+  Flush();
 }
 
-void PutXlibRects(const PixelRect* rects, int count) {
-  if (!xo.image || count <= 0) return;
-  // The buffer holds the whole picture, so the box between the rectangles
-  // is right to send too.
-  int x0 = rects[0].X, y0 = rects[0].Y, x1 = x0 + rects[0].W, y1 = y0 + rects[0].H;
-  for (int i = 1; i < count; ++i) {
-    x0 = std::min(x0, rects[i].X);
-    y0 = std::min(y0, rects[i].Y);
-    x1 = std::max(x1, rects[i].X + rects[i].W);
-    y1 = std::max(y1, rects[i].Y + rects[i].H);
-  }
-  const PixelRect box{x0, y0, x1 - x0, y1 - y0};
-  if (static_cast<int64_t>(box.W) * box.H * 4 <= RequestBytes) {
-    rects = &box;
-    count = 1;
-  }
-  for (int i = 0; i < count; ++i) {
-    const PixelRect& r = rects[i];
-    const int strip = std::max(1, RequestBytes / (r.W * 4));
-    for (int y = r.Y; y < r.Y + r.H; y += strip)
-      XPutImage(xo.display, xo.window, xo.gc, xo.image, r.X, y, r.X, y, r.W, std::min(strip, r.Y + r.H - y));
-  }
-  XFlush(xo.display);
+bool WaitForXlibInput(int timeoutMs) {
+  if (!xo.display) return true;
+  if (XNextRequest(xo.display) != xo.flushedBefore) Flush();  // SDL's requests since
+  if (XEventsQueued(xo.display, QueuedAlready) > 0) return true;
+  pollfd connection{ConnectionNumber(xo.display), POLLIN, 0};
+  return poll(&connection, 1, timeoutMs) != 0;  // a signal too: SDL turns it into an event
 }
 
 }  // namespace host

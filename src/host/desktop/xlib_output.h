@@ -1,12 +1,14 @@
 // The desktop window's picture sent with plain Xlib on X11. SDL's window
 // surface ends each update in XSync, a second wake-up for every frame, and
-// keeps a shared-memory copy of the window; here the picture lives in one
-// buffer of ours and goes out with XPutImage and XFlush, waiting for nothing.
+// keeps a shared-memory copy of the window; here the picture is scaled from
+// the one copy the host keeps and goes out with XPutImage and XFlush,
+// waiting for nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "host/common/picture_scale.h"
+#include "host/common/video.h"
 
 struct SDL_Window;
 
@@ -19,11 +21,14 @@ namespace host {
 bool OpenXlibOutput(SDL_Window* window);
 void CloseXlibOutput();
 
-// The buffer for a window of w x h pixels, w of them a row: the one kept,
-// or a new one when the size changed.
-uint32_t* XlibPixels(int w, int h);
+// Shows what `change` brought up to date in `shown` on the window, the
+// picture lying at `fit`; after All also the black bars round it in the
+// window of w x h pixels. Sends without waiting.
+void ShowXlibChange(const ShownPicture& shown, const ShownChange& change, const PixelRect& fit, int w, int h);
 
-// Sends these rectangles of the buffer to the window, without waiting.
-void PutXlibRects(const PixelRect* rects, int count);
+// Sleeps until the display connection has something to read, or for
+// timeoutMs at most; the events are left for SDL to read. False when the
+// time ran out with nothing come.
+bool WaitForXlibInput(int timeoutMs);
 
 }  // namespace host

@@ -22,3 +22,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # A million and more random events against the whole game, under the
 # sanitizers; a failing seed is printed for replay.
 bash scripts/monkey.sh build/sanitize 400 5000
+# And with every option that changes play on: Expert in Setup's level box,
+# Help that shows, Back to the start, reduced motion, marks and numbers.
+bash scripts/monkey.sh build/sanitize 100 3000 100001 \
+  'levels = four\nhelp = shows\nback = to-start\nreduced-motion = yes\nstone-marks = yes\nmove-numbers = yes'
+

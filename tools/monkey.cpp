@@ -97,6 +97,7 @@ struct Seen {
   int16_t TurnCount = 0;
   BoardArray Board;
   int16_t GreenLost = 0, YellowLost = 0;
+  size_t Ahead = 0;  // moves taken back that Forward can play again
 };
 Seen Last;
 unsigned Polls = 0;
@@ -160,6 +161,8 @@ void CheckCaptures(const GameState& game) {
   const bool sameGame = Last.Valid && game.TurnCount == Last.TurnCount + 1 && Last.Size == BoardSize;
   if (!sameGame) return;
   if (SameAsSnapshot(game.Player1Snapshot) || SameAsSnapshot(game.Player2Snapshot)) return;
+  // Back to the start and Forward move through the game's own history.
+  if (game.Ahead.size() != Last.Ahead) return;
   const int dGreen = GreenPairsLost - Last.GreenLost, dYellow = YellowPairsLost - Last.YellowLost;
   if (dGreen < 0 || dYellow < 0) Fail("pairs lost fell from %d / %d to %d / %d without Back", Last.GreenLost,
                                       Last.YellowLost, GreenPairsLost, YellowPairsLost);
@@ -217,18 +220,22 @@ void CheckScreen(const GameState& game) {
     Fail("last move (%d,%d) off the board", game.LastRow, game.LastCol);
   if (dot && !IsStone(Board(game.LastRow, game.LastCol).Kind))
     Fail("last-move dot at vacant point (%d,%d)", game.LastRow, game.LastCol);
+  // Marks and numbers cover the stone's middle: its colour is then read
+  // above them, and the dot is not looked for.
+  const bool marked = CurrentSettings().Opt.StoneMarks || CurrentSettings().Opt.MoveNumbers;
+  const int above = 3 * StoneRadius() / 4;
   for (int r = 1; r <= BoardSize; ++r)
     for (int c = 1; c <= BoardSize; ++c) {
       const char k = Board(r, c).Kind;
       const int x = c * p, y = r * p;
       // Inside the stone (centre x-1, y-1, radius >= 11), clear of the dot.
-      const int body = v.Pixel[y - 6][x - 6];
+      const int body = marked ? v.Pixel[y - 1 - above][x - 1] : v.Pixel[y - 6][x - 6];
       const int centre = v.Pixel[y][x];
       const bool here = dot && r == game.LastRow && c == game.LastCol;
       if (IsStone(k)) {
         const int colour = k == GreenStone ? 2 : 14;
         if (body != colour) Fail("point (%d,%d) holds %c but shows colour %d", r, c, k, body);
-        if (here ? centre == colour : centre != colour)
+        if (!marked && (here ? centre == colour : centre != colour))
           Fail("point (%d,%d): centre colour %d, dot %s", r, c, centre, here ? "expected" : "not expected");
       } else if (body == 2 || body == 14 || centre == 2 || centre == 14) {
         Fail("vacant point (%d,%d) shows stone colour %d / %d", r, c, body, centre);
@@ -263,6 +270,7 @@ void AtClickWait(const GameState& game) {
   Last.Board = Board;
   Last.GreenLost = GreenPairsLost;
   Last.YellowLost = YellowPairsLost;
+  Last.Ahead = game.Ahead.size();
 }
 
 // ---- the random script --------------------------------------------------

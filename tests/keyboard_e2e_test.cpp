@@ -24,32 +24,15 @@ namespace {
 // A run played with keys: each key pressed for 30 ms, 20 ms apart; after
 // the last of a row, `gap` ms for what it answers to be drawn. The mouse
 // never moves from (0, 0).
-class KeyRun {
+class KeyRun : public PlayerRun {
  public:
-  explicit KeyRun(std::string name) : Name(std::move(name)) {}
-  std::string Text = "wait 1300\n";  // the title screen's example game
+  explicit KeyRun(std::string name) : PlayerRun(std::move(name)) { Text = "wait 1300\n"; }
 
   void Keys(std::initializer_list<const char*> names, int gap = 700) {
     for (const char* k : names) Text += std::string("key ") + k + "\nwait 20\n";
     Text += "wait " + std::to_string(gap) + "\n";
   }
   void Line(const std::string& line) { Text += line + "\n"; }
-  void Snap(const std::string& tag) {
-    const std::string png = Path(tag);
-    std::filesystem::remove(png);
-    Text += "shot " + png + "\n";
-  }
-  int Go(const std::string& options = "") { return RunQuorvelScript(Name, Text, options); }
-  Shot Get(const std::string& tag) const {
-    Shot s;
-    EXPECT_TRUE(ReadShot(Path(tag), s)) << tag;
-    if (s.Rgb.empty()) s.Rgb.assign(640 * 480, 0x123456);
-    return s;
-  }
-
- private:
-  std::string Name;
-  std::string Path(const std::string& tag) const { return TestPath(Name + "_" + tag + ".png"); }
 };
 
 constexpr Box PageArea{40, 95, 600, 478};

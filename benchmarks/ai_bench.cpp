@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ai/expert.h"
+#include "expert_positions.h"
 
 #include "ai/computer_move.h"
 #include "position/board.h"
@@ -59,45 +60,6 @@ void LevelScoring(benchmark::State& state) {
   }
 }
 
-// Whether a stone of Colour on (r, c) would leave a window of five with
-// three or more of its stones and none of the other's.
-bool MakesThree(int r, int c, char colour) {
-  const int dirs[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-  for (const auto& d : dirs)
-    for (int start = -4; start <= 0; ++start) {
-      int own = 1, spoilt = 0;
-      for (int k = start; k < start + 5; ++k) {
-        if (k == 0) continue;
-        const char kind = Board(r + k * d[0], c + k * d[1]).Kind;
-        if (kind == colour) ++own;
-        else if (kind != EmptyPoint) spoilt = 1;
-      }
-      if (!spoilt && own >= 3) return true;
-    }
-  return false;
-}
-
-// Stones alternately Green and Yellow on random points of a board of the
-// size, the same for a seed; Yellow to move. As far as the board allows no
-// stone makes a three, so that the search has a middle game to read, not
-// a game already won.
-void FillBoardOf(int size, int stones, uint32_t seed) {
-  BoardSize = static_cast<int16_t>(size);
-  ClearBoard();
-  NumberPoints();
-  GreenPairsLost = YellowPairsLost = 0;
-  RandSeed(seed);
-  for (int placed = 0, tries = 0; placed < stones; ++tries) {
-    const int r = 1 + Random(size), c = 1 + Random(size);
-    Cell& cell = Board(r, c);
-    const char colour = placed % 2 == 0 ? GreenStone : YellowStone;
-    if (cell.Kind != EmptyPoint || (tries < 400 && MakesThree(r, c, colour))) continue;
-    cell.Kind = colour;
-    ++placed;
-    tries = 0;
-  }
-}
-
 void ExpertMove(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0)), fill = static_cast<int>(state.range(1));
   std::vector<double> times;
@@ -105,7 +67,8 @@ void ExpertMove(benchmark::State& state) {
   uint32_t position = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FillBoardOf(size, size * size * fill / 100 / 2 * 2, 7001 + 31 * position++);
+    expert_positions::FillBoardOf(size, expert_positions::StonesFor(size, fill),
+                                  expert_positions::SeedOf(position++));
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     int16_t row = 0, col = 0;

@@ -32,10 +32,11 @@ void ClickPass(GameState& game) {
   if (game.TurnCount > TieLimit()) game.TieCheckDue = true;
 }
 
-void GameLoop() {
-  // Afresh for every run; on the heap, as it holds three whole boards.
-  const auto state = std::make_unique<GameState>();
-  GameState& game = *state;
+namespace {
+
+// Every run starts from the game's own defaults, then the stored settings
+// and what they keep.
+void StartRun(GameState& game) {
   StartGraphics();
 
   game.NewSetupRequested = true;
@@ -59,7 +60,11 @@ void GameLoop() {
     // A remembered Expert is Hard while three levels are offered.
     if (!CurrentSettings().Opt.FourLevels && game.LogicLevel > 3) game.LogicLevel = 3;
   }
+}
 
+// The opening question and the first game: a replay, the kept game or a
+// new one. True where a game is already under way and skips its opening.
+bool FirstGame(GameState& game) {
   SetOptionsOpener(OpenOptionsWindow);
   MakeMarkerImage(game.MarkerImage);
   // A record to replay comes in place of the opening question.
@@ -70,37 +75,57 @@ void GameLoop() {
     if (game.WantInstructions) ShowInstructions();
   }
 
-  bool resumed = replaying || ResumeKeptGame(game);
+  const bool resumed = replaying || ResumeKeptGame(game);
   if (replaying) StartReplay(game, replay);
   else if (!resumed) FullNewGame(game);
   game.NewSetupRequested = false;
+  return resumed;
+}
 
-  while (!game.QuitRequested) {
-    if (!resumed) {
-      if (game.MusicOn) StartTune();
-      PlayOpening(game);
-      if (game.MusicOn) ReadyTune();
-      ShowTurn(game.Player1Colour);
-    }
-    resumed = false;
-    KeepUnfinishedGame(game);
-    // A five made by the opening stones is offered for Back at once.
-    bool click = !game.GameWon;
-    do {
-      if (click) ClickPass(game);
-      click = true;
-      if (game.GameWon) OfferBackAfterWin(game);
-      KeepUnfinishedGame(game);
-    } while (!game.NewGameRequested && !game.GameWon && !game.GameTied && !game.QuitRequested &&
-             !game.NewSetupRequested);
-    KeepFinishedGameRecord(game);
-    if (game.NewSetupRequested) NewGameWithSetup(game);
-    else if (!game.QuitRequested) NewGame(game);
+// One game, from its opening (unless resumed) to a win, a tie or a request
+// to leave it.
+void PlayGame(GameState& game, bool resumed) {
+  if (!resumed) {
+    if (game.MusicOn) StartTune();
+    PlayOpening(game);
+    if (game.MusicOn) ReadyTune();
+    ShowTurn(game.Player1Colour);
   }
+  KeepUnfinishedGame(game);
+  // A five made by the opening stones is offered for Back at once.
+  bool click = !game.GameWon;
+  do {
+    if (click) ClickPass(game);
+    click = true;
+    if (game.GameWon) OfferBackAfterWin(game);
+    KeepUnfinishedGame(game);
+  } while (!game.NewGameRequested && !game.GameWon && !game.GameTied && !game.QuitRequested &&
+           !game.NewSetupRequested);
+  KeepFinishedGameRecord(game);
+}
+
+void EndRun() {
   // The closing screen is text: no window over it.
   SetOptionsOpener(nullptr);
   CloseGraph();
   ClosingScreen();
+}
+
+}  // namespace
+
+void GameLoop() {
+  // Afresh for every run; on the heap, as it holds three whole boards.
+  const auto state = std::make_unique<GameState>();
+  GameState& game = *state;
+  StartRun(game);
+  bool resumed = FirstGame(game);
+  while (!game.QuitRequested) {
+    PlayGame(game, resumed);
+    resumed = false;
+    if (game.NewSetupRequested) NewGameWithSetup(game);
+    else if (!game.QuitRequested) NewGame(game);
+  }
+  EndRun();
 }
 
 int QuorvelMain() {

@@ -136,6 +136,176 @@ bool Setting(Reader& in, const std::string& key, std::string& value) {
   return true;
 }
 
+// The line numbers the final checks name.
+struct CheckLines {
+  size_t Last = 0, Board = 0, Back1 = 0, Back2 = 0;
+};
+
+// The text's lines, with the size and the characters checked before any is read.
+bool TakeLines(const std::string& text, Reader& in) {
+  if (text.size() > MaxRecordText) {
+    const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + MaxRecordText, '\n'));
+    return in.Fail(line, "the record goes on past " + std::to_string(MaxRecordText) +
+                             " bytes; no game's record is that long");
+  }
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    in.Lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  for (size_t k = 0; k < in.Lines.size(); ++k) {
+    std::string& l = in.Lines[k];
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    for (unsigned char ch : l)
+      if (ch < 32 || ch > 126) return in.Fail(k + 1, "not text");
+  }
+  return true;
+}
+
+// `second`: version 2, with the events ahead and the result.
+bool ReadHeading(Reader& in, bool& second) {
+  std::string line;
+  if (!in.Take(line)) return false;
+  if (line.rfind(HeadingStart, 0) != 0) return in.Fail(1, "not a VGA-Quorvel game record");
+  if (line != Heading && line != HeadingOne)
+    return in.Fail(1, "version " + line.substr(std::string(HeadingStart).size()) + " is not one this game reads");
+  second = line == Heading;
+  return true;
+}
+
+// The keys of Setup's lines, in the order the record writes them.
+std::vector<std::string> SetupKeys() {
+  std::vector<std::string> keys;
+  std::istringstream lines(FormatSetupChoices({}));
+  for (std::string l; std::getline(lines, l);) keys.push_back(l.substr(0, l.find(" = ")));
+  return keys;
+}
+
+// Setup's lines, read as the settings are, with the numbers of their
+// lines here; each key must also be in its own place.
+bool ReadSetup(Reader& in, SetupChoices& setup) {
+  const size_t setupStart = in.Here();
+  std::string setupText(setupStart, '\n');
+  std::string line;
+  for (int k = 0; k < SetupLines; ++k) {
+    if (!in.Take(line)) return false;
+    setupText += line + "\n";
+  }
+  Settings s;
+  if (!ParseSettings(setupText, s, in.Why)) return false;
+  const std::vector<std::string> want = SetupKeys();
+  for (int k = 0; k < SetupLines; ++k)
+    if (in.Lines[setupStart + k].rfind(want[k] + " ", 0) != 0)
+      return in.Fail(setupStart + k + 1, "not \"" + want[k] + " = ...\"");
+  setup = s.Setup;
+  return true;
+}
+
+// "KEY = COUNT" and that many events; `first` is the line of the first.
+bool ReadEventList(Reader& in, const std::string& key, int size, std::vector<RecordedEvent>& list,
+                   size_t& first) {
+  std::string value;
+  std::vector<int> n;
+  if (!Setting(in, key, value)) return false;
+  if (!Numbers(value, 0, n, 0, 99999) || n.size() != 1) return in.Fail(in.Here(), "not a count of events");
+  first = in.Here() + 1;
+  // Grown as lines come: a count larger than the text holds no memory.
+  std::string line;
+  for (size_t k = 0; k < static_cast<size_t>(n[0]); ++k) {
+    if (!in.Take(line)) return false;
+    RecordedEvent e;
+    if (!ParseEvent(line, size, e))
+      return in.Fail(in.Here(), "not \"green|yellow ROW COL [takes ROW COL ...]\", \"snap 1|2\" or \"back 1|2\"");
+    list.push_back(e);
+  }
+  return true;
+}
+
+// The events, then (version 2) the events ahead; version 1 has none, and
+// its ahead line is where they would have started.
+bool ReadEvents(Reader& in, bool second, GameRecord& g) {
+  const int size = g.Setup.BoardSize;
+  if (!ReadEventList(in, "events", size, g.Events, g.EventsLine)) return false;
+  g.AheadLine = in.Here() + 1;
+  return !second || ReadEventList(in, "ahead", size, g.Ahead, g.AheadLine);
+}
+
+// to-move, turn-count, tie-check, last-move and (version 2) result.
+bool ReadTurn(Reader& in, bool second, GameRecord& g, CheckLines& at) {
+  std::string value;
+  std::vector<int> n;
+  if (!Setting(in, "to-move", value)) return false;
+  if (value != "player-1" && value != "player-2") return in.Fail(in.Here(), "not player-1 or player-2");
+  g.Player1ToMove = value == "player-1";
+  // Against the computer it answers at once: player 2 never waits.
+  if (!g.Player1ToMove && g.Setup.VsComputer)
+    return in.Fail(in.Here(), "player 2 is the computer and never waits to move");
+  if (!Setting(in, "turn-count", value)) return false;
+  if (!Numbers(value, 0, n, 0, 32767) || n.size() != 1) return in.Fail(in.Here(), "not a count 0 .. 32767");
+  g.TurnCount = n[0];
+  if (!Setting(in, "tie-check", value)) return false;
+  if (value != "due" && value != "not-due") return in.Fail(in.Here(), "not due or not-due");
+  g.TieCheckDue = value == "due";
+  if (!Setting(in, "last-move", value)) return false;
+  at.Last = in.Here();
+  if (!Numbers(value, 0, n, 0, g.Setup.BoardSize) || n.size() != 2 || (n[0] == 0) != (n[1] == 0))
+    return in.Fail(at.Last, "not \"ROW COL\" on the board, or \"0 0\"");
+  g.LastRow = n[0];
+  g.LastCol = n[1];
+  if (!second) return true;
+  if (!Setting(in, "result", value)) return false;
+  g.ResultLine = in.Here();
+  bool known = false;
+  for (int k = 0; k < 4; ++k)
+    if (value == ResultWords[k]) {
+      g.Result = static_cast<GameResult>(k);
+      known = true;
+    }
+  if (!known) return in.Fail(in.Here(), "not playing, green-wins, yellow-wins or tied");
+  return true;
+}
+
+// The board and both Back snapshots, then "end" as the last line.
+bool ReadPositions(Reader& in, GameRecord& g, CheckLines& at) {
+  const int size = g.Setup.BoardSize;
+  at.Board = in.Here() + 1;
+  if (!ParsePosition(in, "board", size, g.Now)) return false;
+  at.Back1 = in.Here() + 1;
+  if (!ParsePosition(in, "back-1", size, g.Snapshot1)) return false;
+  at.Back2 = in.Here() + 1;
+  if (!ParsePosition(in, "back-2", size, g.Snapshot2)) return false;
+  std::string line;
+  if (!in.Take(line)) return false;
+  if (line != "end") return in.Fail(in.Here(), "not \"end\"");
+  if (in.Here() < in.Lines.size()) return in.Fail(in.Here() + 1, "more after \"end\"");
+  return true;
+}
+
+// Each line may be well formed and the whole still no game: the positions
+// must be those the events lead to.
+bool CheckConsistent(Reader& in, const GameRecord& g, const CheckLines& at) {
+  const int size = g.Setup.BoardSize;
+  RecordedPosition now, one, two;
+  std::string replay;
+  size_t event = 0;
+  if (!ReplayEvents(size, g.Events, now, one, two, event, replay)) return in.Fail(g.EventsLine + event, replay);
+  // The events ahead follow on from the board.
+  if (!g.Ahead.empty()) {
+    std::vector<RecordedEvent> played = g.Events;
+    played.insert(played.end(), g.Ahead.begin(), g.Ahead.end());
+    RecordedPosition end, endOne, endTwo;
+    if (!ReplayEvents(size, played, end, endOne, endTwo, event, replay))
+      return in.Fail(g.AheadLine + event - g.Events.size(), replay);
+  }
+  if (now != g.Now) return in.Fail(at.Board, "the board is not where the events lead");
+  if (one != g.Snapshot1) return in.Fail(at.Back1, "player 1's Back is not where the events lead");
+  if (two != g.Snapshot2) return in.Fail(at.Back2, "player 2's Back is not where the events lead");
+  if (g.LastRow != 0 && g.Now.Rows[g.LastRow - 1][g.LastCol - 1] == '.')
+    return in.Fail(at.Last, "no stone on the last move's point");
+  return true;
+}
+
 }  // namespace
 
 RecordedPosition EmptyPosition(int size) {
@@ -199,150 +369,15 @@ std::string FormatGameRecord(const GameRecord& g) {
 
 RecordRead ParseGameRecord(const std::string& text, GameRecord& out, std::string& why) {
   if (text.empty()) return RecordRead::None;
-  if (text.size() > MaxRecordText) {
-    const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + MaxRecordText, '\n'));
-    why = "line " + std::to_string(line) + ": the record goes on past " + std::to_string(MaxRecordText) +
-          " bytes; no game's record is that long";
-    return RecordRead::Refused;
-  }
   Reader in;
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    in.Lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  auto refuse = [&] {
-    why = in.Why;
-    return RecordRead::Refused;
-  };
-  auto RefuseAt = [&](size_t at, const std::string& what) {
-    in.Fail(at, what);
-    return refuse();
-  };
-  for (size_t k = 0; k < in.Lines.size(); ++k) {
-    std::string& l = in.Lines[k];
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    for (unsigned char ch : l)
-      if (ch < 32 || ch > 126) return RefuseAt(k + 1, "not text");
-  }
-  std::string line;
-  in.Take(line);
-  if (line.rfind(HeadingStart, 0) != 0) return RefuseAt(1, "not a VGA-Quorvel game record");
-  if (line != Heading && line != HeadingOne)
-    return RefuseAt(1, "version " + line.substr(std::string(HeadingStart).size()) + " is not one this game reads");
-  const bool second = line == Heading;
+  bool second = false;
+  if (!TakeLines(text, in) || !ReadHeading(in, second)) return why = in.Why, RecordRead::Refused;
   if (in.Lines.size() == 2 && in.Lines[1] == "none") return RecordRead::None;
-
   GameRecord g;
-  // Setup's lines, read as the settings are, with the numbers of their
-  // lines here.
-  const size_t setupStart = in.Here();
-  std::string setupText(setupStart, '\n');
-  for (int k = 0; k < SetupLines; ++k) {
-    if (!in.Take(line)) return refuse();
-    setupText += line + "\n";
-  }
-  Settings s;
-  if (!ParseSettings(setupText, s, in.Why)) return refuse();
-  const std::vector<std::string> want = [] {
-    std::vector<std::string> keys;
-    std::istringstream lines(FormatSetupChoices({}));
-    for (std::string l; std::getline(lines, l);) keys.push_back(l.substr(0, l.find(" = ")));
-    return keys;
-  }();
-  for (int k = 0; k < SetupLines; ++k)
-    if (in.Lines[setupStart + k].rfind(want[k] + " ", 0) != 0)
-      return RefuseAt(setupStart + k + 1, "not \"" + want[k] + " = ...\"");
-  g.Setup = s.Setup;
-  const int size = g.Setup.BoardSize;
-
-  std::string value;
-  std::vector<int> n;
-  if (!Setting(in, "events", value)) return refuse();
-  if (!Numbers(value, 0, n, 0, 99999) || n.size() != 1) return RefuseAt(in.Here(), "not a count of events");
-  const size_t firstEvent = in.Here() + 1;
-  auto events = [&](std::vector<RecordedEvent>& list, size_t count) {
-    // Grown as lines come: a count larger than the text holds no memory.
-    for (size_t k = 0; k < count; ++k) {
-      if (!in.Take(line)) return false;
-      RecordedEvent e;
-      if (!ParseEvent(line, size, e))
-        return in.Fail(in.Here(), "not \"green|yellow ROW COL [takes ROW COL ...]\", \"snap 1|2\" or \"back 1|2\"");
-      list.push_back(e);
-    }
-    return true;
-  };
-  if (!events(g.Events, n[0])) return refuse();
-  size_t firstAhead = in.Here() + 1;
-  if (second) {
-    if (!Setting(in, "ahead", value)) return refuse();
-    if (!Numbers(value, 0, n, 0, 99999) || n.size() != 1) return RefuseAt(in.Here(), "not a count of events");
-    firstAhead = in.Here() + 1;
-    if (!events(g.Ahead, n[0])) return refuse();
-  }
-  g.EventsLine = firstEvent;
-  g.AheadLine = firstAhead;
-
-  if (!Setting(in, "to-move", value)) return refuse();
-  if (value != "player-1" && value != "player-2") return RefuseAt(in.Here(), "not player-1 or player-2");
-  g.Player1ToMove = value == "player-1";
-  // Against the computer it answers at once: player 2 never waits.
-  if (!g.Player1ToMove && g.Setup.VsComputer)
-    return RefuseAt(in.Here(), "player 2 is the computer and never waits to move");
-  if (!Setting(in, "turn-count", value)) return refuse();
-  if (!Numbers(value, 0, n, 0, 32767) || n.size() != 1) return RefuseAt(in.Here(), "not a count 0 .. 32767");
-  g.TurnCount = n[0];
-  if (!Setting(in, "tie-check", value)) return refuse();
-  if (value != "due" && value != "not-due") return RefuseAt(in.Here(), "not due or not-due");
-  g.TieCheckDue = value == "due";
-  if (!Setting(in, "last-move", value)) return refuse();
-  const size_t lastLine = in.Here();
-  if (!Numbers(value, 0, n, 0, size) || n.size() != 2 || (n[0] == 0) != (n[1] == 0))
-    return RefuseAt(lastLine, "not \"ROW COL\" on the board, or \"0 0\"");
-  g.LastRow = n[0];
-  g.LastCol = n[1];
-  if (second) {
-    if (!Setting(in, "result", value)) return refuse();
-    g.ResultLine = in.Here();
-    bool known = false;
-    for (int k = 0; k < 4; ++k)
-      if (value == ResultWords[k]) {
-        g.Result = static_cast<GameResult>(k);
-        known = true;
-      }
-    if (!known) return RefuseAt(in.Here(), "not playing, green-wins, yellow-wins or tied");
-  }
-
-  const size_t boardLine = in.Here() + 1;
-  if (!ParsePosition(in, "board", size, g.Now)) return refuse();
-  const size_t back1Line = in.Here() + 1;
-  if (!ParsePosition(in, "back-1", size, g.Snapshot1)) return refuse();
-  const size_t back2Line = in.Here() + 1;
-  if (!ParsePosition(in, "back-2", size, g.Snapshot2)) return refuse();
-  if (!in.Take(line)) return refuse();
-  if (line != "end") return RefuseAt(in.Here(), "not \"end\"");
-  if (in.Here() < in.Lines.size())
-    return RefuseAt(in.Here() + 1, "more after \"end\"");
-
-  // The positions are those the events lead to.
-  RecordedPosition now, one, two;
-  std::string replay;
-  size_t event = 0;
-  if (!ReplayEvents(size, g.Events, now, one, two, event, replay)) return RefuseAt(firstEvent + event, replay);
-  // The events ahead follow on from the board.
-  if (!g.Ahead.empty()) {
-    std::vector<RecordedEvent> line = g.Events;
-    line.insert(line.end(), g.Ahead.begin(), g.Ahead.end());
-    RecordedPosition end, endOne, endTwo;
-    if (!ReplayEvents(size, line, end, endOne, endTwo, event, replay))
-      return RefuseAt(firstAhead + event - g.Events.size(), replay);
-  }
-  if (now != g.Now) return RefuseAt(boardLine, "the board is not where the events lead");
-  if (one != g.Snapshot1) return RefuseAt(back1Line, "player 1's Back is not where the events lead");
-  if (two != g.Snapshot2) return RefuseAt(back2Line, "player 2's Back is not where the events lead");
-  if (g.LastRow != 0 && g.Now.Rows[g.LastRow - 1][g.LastCol - 1] == '.')
-    return RefuseAt(lastLine, "no stone on the last move's point");
+  CheckLines at;
+  if (!ReadSetup(in, g.Setup) || !ReadEvents(in, second, g) || !ReadTurn(in, second, g, at) ||
+      !ReadPositions(in, g, at) || !CheckConsistent(in, g, at))
+    return why = in.Why, RecordRead::Refused;
   out = g;
   return RecordRead::Game;
 }

@@ -8,13 +8,15 @@
 # length. Beside it a window that busy-polls the mouse as a DOS wait loop
 # would (tools/busy_poll_baseline.cpp), and the floor on X11: a plain Xlib
 # window showing one picture and sleeping in XNextEvent
-# (tools/xlib_floor_baseline.c), against which the game's start-up, memory
-# and closing screen are set at the end.
+# (tools/xlib_floor_baseline.c), against which the game's start-up and
+# memory are set at the end; and the floor of the closing screen on X11, a
+# plain Xlib window doing only what a blink step must
+# (tools/x11_blink_floor.c), against which the game's closing screen is set.
 #
 #   bash scripts/bench_desktop.sh [[NAME=]QUORVEL ...]
 #
 # Several programs (NAME=PATH, say before=... after=...) are measured in
-# turns, each run followed by the two baselines, and a table of medians ends
+# turns, each run followed by the three baselines, and a table of medians ends
 # the report. Without QUORVEL the game is built in BENCH_BUILD_DIR (build/bench).
 # RUNS (default 3) sets how many runs, IDLE_SECONDS (default 10) the length
 # of each waiting measurement.
@@ -30,11 +32,12 @@ tmp=${TMPDIR:-/tmp}
 source "$root/tests/desktop/display.sh"
 base_pid=
 floor_pid=
+blink_pid=
 watch_pid=
 
 # The baselines' windows go too, and the reports go to stderr.
 cleanup() {
-  for pid in $game_pid $base_pid $floor_pid $watch_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  for pid in $game_pid $base_pid $floor_pid $blink_pid $watch_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -70,6 +73,10 @@ floor=$work/xlib_floor_baseline
 # shellcheck disable=SC2046
 ${CC:-cc} -std=c11 -O2 -o "$floor" "$root/tools/xlib_floor_baseline.c" \
   $(pkg-config --cflags --libs x11 xext) || fail "cannot build the Xlib floor"
+blink_floor=$work/x11_blink_floor
+# shellcheck disable=SC2046
+${CC:-cc} -std=c11 -O2 -o "$blink_floor" "$root/tools/x11_blink_floor.c" \
+  $(pkg-config --cflags --libs x11) || fail "cannot build the blinking floor"
 
 # The moment a window is mapped, as the server tells it: a client listening
 # on the root window prints "ready", then "WINDOW MONO_US" at the MapNotify
@@ -340,6 +347,21 @@ floor_run() {
     "$(ms "$start" "$shown")" "$(ms "$start" "$shown")" - - - - | tee -a "$work/rows"
 }
 
+# The blinking floor's wait, in the columns c.
+blink_floor_run() {
+  "$blink_floor" &
+  blink_pid=$!
+  timeout 20 xdotool search --sync --onlyvisible --name '^x11-blink-floor$' >/dev/null 2>&1 ||
+    fail "the blinking floor's window did not appear"
+  local figures c r threads hwm
+  figures=$(idle_figures "$blink_pid") || fail "the blinking floor ended early"
+  read -r c r threads hwm <<<"$figures"
+  kill "$blink_pid"
+  wait "$blink_pid" 2>/dev/null
+  blink_pid=
+  row x11-blink - - - - "$c" - - - - "$r" "$threads" - "$(mib "$hwm")" - - - - - - - | tee -a "$work/rows"
+}
+
 echo "cpu: % of one core, wk: wake-ups (voluntary context switches of all threads) a second,"
 echo "  over ${secs} s while waiting at the opening question (q), in Setup (s), at the game screen (g),"
 echo "  at the game screen after the start tune (t) and at the blinking closing screen (c);"
@@ -348,13 +370,15 @@ echo "map / 1st-fr / 1st-pc: ms from exec to the window mapped (the server's Map
 echo "  the first frame / the first non-black frame;"
 echo "tap / prs: ms from the host taking an instant click / a 120 ms press on a board point"
 echo "  to the next frame (fr) and to the frame showing the stone in its colour (st);"
-echo "busy-poll: the busy-polling window, waiting in q; x11-floor: the plain Xlib window, waiting in q."
+echo "busy-poll: the busy-polling window, waiting in q; x11-floor: the plain Xlib window, waiting in q;"
+echo "x11-blink: a plain Xlib window doing only a blink step's poll, two XCopyArea and XFlush, in c."
 header
 for _ in $(seq "$runs"); do
   for i in "${!programs[@]}"; do
     one_run "${labels[$i]}" "${programs[$i]}"
     baseline_run
     floor_run
+    blink_floor_run
   done
 done
 
@@ -385,13 +409,15 @@ for name, runs in rows.items():
     print(" ".join(("%-*s" if i == 0 else "%*s") % (w, c) for i, (w, c) in enumerate(zip(widths, cells))))
 
 floor = medians.get("x11-floor")
-games = [n for n in medians if n not in ("busy-poll", "x11-floor")]
+games = [n for n in medians if n not in ("busy-poll", "x11-floor", "x11-blink")]
+blink = medians.get("x11-blink", {})
 if floor and games:
     print()
     print("each game against the floor (x11-floor, its only wait in q), medians:")
     form = "%-9s %17s %24s %20s %19s %17s"
     print(form % ("program", "exec to mapped", "exec to first frame", "peak memory",
                   "CPU at c", "wake-ups at c"))
+    print("  (at c against x11-blink, the blinking floor)")
     for name in games:
         g = medians[name]
         try:
@@ -401,6 +427,6 @@ if floor and games:
         print(form % (name, "%s / %s ms" % (g["map"], floor["map"]),
                       "%s / %s ms%s" % (g["1st-fr"], floor["1st-fr"], ratio),
                       "%s / %s MiB" % (g["peak"], floor["peak"]),
-                      "%s / %s %%" % (g["cpu-c"], floor["cpu-q"]),
-                      "%s / %s /s" % (g["wk-c"], floor["wk-q"])))
+                      "%s / %s %%" % (g["cpu-c"], blink.get("cpu-c", "-")),
+                      "%s / %s /s" % (g["wk-c"], blink.get("wk-c", "-"))))
 EOF

@@ -616,13 +616,20 @@ void SleepOrEvent(int64_t us) {
   std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
+// Asked at every rest: the cells are looked at again only once they changed.
 bool BlinkingShown() {
+  static unsigned seenVersion = 0;
+  static bool seen = false, known = false, graphics = false;
   const VideoMemory& v = Video();
-  if (v.GraphicsMode) return false;
-  for (const auto& row : v.Text)
-    for (const TextCell& cell : row)
-      if (cell.Blink) return true;
-  return false;
+  if (known && v.Version == seenVersion && v.GraphicsMode == graphics) return seen;
+  seen = false;
+  if (!v.GraphicsMode)
+    for (const auto& row : v.Text)
+      for (const TextCell& cell : row) seen = seen || cell.Blink;
+  seenVersion = v.Version;
+  graphics = v.GraphicsMode;
+  known = true;
+  return seen;
 }
 
 // A poll's rest: one sleep, until an event arrives or the clock is due for

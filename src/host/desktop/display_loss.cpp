@@ -12,6 +12,8 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 namespace host {
 namespace {
 
@@ -19,6 +21,20 @@ int OnIoError(Display*) {
   static const char line[] = "quorvel: lost the connection to the display\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, sizeof line - 1);
   _exit(1);
+}
+
+// A request that fails on the server (a window gone while the window
+// manager and the program close it at once) harms nothing; Xlib's default
+// handler would end the program with exit code 1 all the same. Said once.
+int OnProtocolError(Display*, XErrorEvent* error) {
+  static bool said = false;
+  if (said) return 0;
+  said = true;
+  char line[120];
+  const int n = std::snprintf(line, sizeof line, "quorvel: the display refused a request (error %d, request %d), going on\n",
+                              error->error_code, error->request_code);
+  if (n > 0) [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, static_cast<size_t>(n));
+  return 0;
 }
 
 }  // namespace
@@ -33,6 +49,9 @@ void EndProgramIfDisplayLost(SDL_Window* window) {
   using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
   if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetIOErrorHandler")))
     setHandler(OnIoError);
+  using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+  if (const auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler")))
+    setHandler(OnProtocolError);
 }
 
 }  // namespace host

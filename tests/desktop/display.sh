@@ -56,10 +56,11 @@ start_display() {
   # start another server if this one ends. A loaded machine (CI building
   # beside it) can take long: each wait lasts while the server lives, up
   # to two minutes.
+  display_size=${1:-1280x1024}
   local attempt
   for attempt in 1 2 3; do
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${display_size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 1200); do
       grep -q '^[0-9]' "$work/display" 2>/dev/null && break
@@ -96,14 +97,26 @@ stop_display() {
 
 start_window_manager() {
   command -v openbox >/dev/null || fail "openbox is not installed"
-  openbox --config-file /dev/null >"$work/wm.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 1200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/wm.log"; fail "openbox ended"; }
-    sleep 0.1
+  # A display that a client could open may still go from under the next
+  # one while other tests' servers end beside it (openbox then cannot open
+  # it): such a display is replaced by a fresh one, up to three times.
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --config-file /dev/null >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1200); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$wm_pid" 2>/dev/null && fail "openbox did not start in two minutes"
+    cat "$work/wm.log"
+    wait "$wm_pid" 2>/dev/null
+    wm_pid=
+    stop_display
+    start_display "$display_size"
   done
-  fail "openbox did not start in two minutes"
+  fail "openbox ended, on $attempt displays"
 }
 
 start_game() {

@@ -13,7 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/display.sh"
 
 start_display
-out=$("$helper" 2>&1)
+# As for the game: under AddressSanitizer the leak check would report what
+# D-Bus and the display libraries keep at exit; they are not ours.
+out=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$helper" 2>&1)
 code=$?
 echo "$out"
 [ "$code" = 0 ] || fail "the helper ended with code $code"

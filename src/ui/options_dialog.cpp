@@ -145,31 +145,14 @@ void PublishBoxes() {
 
 void OptionsDialog(Options& options) {
   DrawOptionsWindow(options);
-  int x = 0, y = 0;
   PublishBoxes();
-  BeginPlayerWait();
-  for (;;) {
-    ShowMouse();
-    if (!PollPress(x, y, true)) continue;
-    if (ChangeBox(x, y, options)) {
-      // Held on the volume, the press steps it again as a key repeats.
-      TakePress();
-      SpendPress();
-      const int row = (y - FirstRow) / RowStep;
-      RepeatWhileHeld({BoxX, RowY(row), BoxX + BoxWidth, RowY(row) + BoxHeight});
-      host::Delay(100);
-      continue;
-    }
-    if (Within(x, DoneX - 5, DoneX + 70) && Within(y, DoneY - 5, DoneY + 40)) break;
-    LeavePress();
-  }
-  TakePress();
-  SpendPress();
-  EndPlayerWait();
-  DrawBox(DoneX, DoneY, "Done", 15, 7);
-  host::Delay(50);
-  DrawBox(DoneX, DoneY, "Done", 0, 7);
-  HideMouse();
+  WaitOnDialogBoxes([&options](int x, int y, Zone& box) {
+    if (!ChangeBox(x, y, options)) return false;
+    // Held on the volume, the press steps it again as a key repeats.
+    const int row = (y - FirstRow) / RowStep;
+    box = {BoxX, RowY(row), BoxX + BoxWidth, RowY(row) + BoxHeight};
+    return true;
+  });
   // The press on Done ends here, not on what lies under the window.
   WaitForLeftRelease();
 }

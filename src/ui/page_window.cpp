@@ -1,5 +1,6 @@
 #include "ui/page_window.h"
 
+#include "host/host.h"
 #include "ui/graph.h"
 #include "ui/layout.h"
 #include "ui/widgets.h"
@@ -21,6 +22,32 @@ void DrawDialogWindow(const char* title, const char* hint, int hintY) {
   SetColor(1);
   SetTextStyle(SansSerifFont, HorizDir, 3);
   OutTextXY(310, hintY, hint);
+}
+
+void WaitOnDialogBoxes(const std::function<bool(int x, int y, Zone& box)>& change) {
+  int x = 0, y = 0;
+  BeginPlayerWait();
+  for (;;) {
+    ShowMouse();
+    if (!PollPress(x, y, true)) continue;
+    Zone box{};
+    if (change(x, y, box)) {
+      TakePress();
+      SpendPress();
+      RepeatWhileHeld(box);
+      host::Delay(100);
+      continue;
+    }
+    if (x >= 290 && x <= 365 && y >= 430 && y <= 475) break;
+    LeavePress();
+  }
+  TakePress();
+  SpendPress();
+  EndPlayerWait();
+  DrawBox(295, 435, "Done", 15, 7);
+  host::Delay(50);
+  DrawBox(295, 435, "Done", 0, 7);
+  HideMouse();
 }
 
 void SaveStrips(SavedStrips& saved) {

@@ -239,39 +239,21 @@ void SetupDialog(char& player1Colour, char& player2Colour, int16_t& handicap, bo
                  bool& musicOn, bool& forksLegal, bool& pairCaptures) {
   DrawSetupWindow(player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
 
-  int x = 0, y = 0;
   PublishBoxes();
-  BeginPlayerWait();
-  for (;;) {
-    ShowMouse();
-    if (!PollPress(x, y, true)) continue;
+  WaitOnDialogBoxes([&](int x, int y, Zone& box) {
     // A press anywhere in a box counts, even one that changes nothing
     // (the minus at 9): the box is redrawn and the dialog waits. The two
     // columns do not overlap, so at most one of them acts.
     const bool pressed = ChangeLeftBox(x, y, player1Colour, player2Colour, vsComputer, musicOn) ||
                          ChangeRightBox(x, y, handicap, logicLevel, forksLegal, pairCaptures);
-    if (pressed) {
-      // Held on the same box, the press changes it again as a key repeats.
-      TakePress();
-      SpendPress();
-      const int boxX = x <= LeftBoxX + BoxWidth ? LeftBoxX : RightBoxX;
-      const int boxY = y < Row2 ? Row1 : y < Row3 ? Row2 : y < Row4 ? Row3 : Row4;
-      SaySetup(boxX, boxY, player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
-      RepeatWhileHeld({boxX, boxY, boxX + BoxWidth, boxY + BoxHeight});
-      host::Delay(100);
-      continue;
-    }
-    if (Within(x, 290, 365) && Within(y, 430, 475)) break;
-    LeavePress();
-  }
-  TakePress();
-  SpendPress();
-  EndPlayerWait();
-
-  DrawBox(295, 435, "Done", 15, 7);
-  host::Delay(50);
-  DrawBox(295, 435, "Done", 0, 7);
-  HideMouse();
+    if (!pressed) return false;
+    // Held on the same box, the press changes it again as a key repeats.
+    const int boxX = x <= LeftBoxX + BoxWidth ? LeftBoxX : RightBoxX;
+    const int boxY = y < Row2 ? Row1 : y < Row3 ? Row2 : y < Row4 ? Row3 : Row4;
+    SaySetup(boxX, boxY, player2Colour, handicap, vsComputer, logicLevel, musicOn, forksLegal, pairCaptures);
+    box = {boxX, boxY, boxX + BoxWidth, boxY + BoxHeight};
+    return true;
+  });
   SetTextJustify(CenterText, TopText);
   // The press on Done ends here, not on the board drawn next.
   WaitForLeftRelease();

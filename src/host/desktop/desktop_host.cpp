@@ -19,8 +19,7 @@
 
 #include "host/common/key_pointer.h"
 #include "host/common/no_keys.h"
-#include "host/common/forward_request.h"
-#include "host/common/options_request.h"
+#include "host/common/requests.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/video.h"

@@ -8,8 +8,7 @@
 #include <mutex>
 
 #include "host/common/key_pointer.h"
-#include "host/common/forward_request.h"
-#include "host/common/options_request.h"
+#include "host/common/requests.h"
 #include "host/common/picture_scale.h"
 #include "host/common/pointer_state.h"
 #include "host/common/replace_file.h"
@@ -316,8 +315,7 @@ void Reset(uint64_t clock) {
   s.Pointer.X = s.Pointer.Y = 0;
   s.Keys = host::KeyPointer{};
   s.Key = false;
-  host::ForgetOptionsRequest();
-  host::ForgetForwardRequest();
+  host::ForgetRequests();
   s.Shown = false;
   s.Speech.clear();
   s.ReducedMotion = false;

@@ -64,11 +64,16 @@ ask_quit() {
   wait_for_colour 65 205 "$blue" "Exit to DOS? box"
 }
 
-# The screen as it was before Quit, after the answer $1.
+# The screen as it was before Quit, after the answer $1: waited for (a
+# loaded machine may take a while to put it back), some 10 s at most.
 as_before() {
   local diff
-  shot
-  diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
+  for _ in $(seq 100); do
+    shot
+    diff=$(compare -metric AE "$work/before.png" "$work/shot.png" null: 2>&1 || true)
+    [ "$diff" = 0 ] && break
+    sleep 0.1
+  done
   [ "$diff" = 0 ] || fail "after $1 the screen differs from before Quit in $diff pixels"
   echo "$1: the screen as it was"
 }

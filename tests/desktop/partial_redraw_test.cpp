@@ -199,4 +199,50 @@ TEST_F(PartialRedraw, TheOutputUpdatedInPartsIsTheOutputDrawnWhole) {
   }
 }
 
+// An output that keeps both phases itself (the X11 window's pixmaps) steps
+// the blink without the kept picture following, once both phases are kept
+// here too; whoever reads the picture, and the next comparison, find it
+// brought to the phase on the screen.
+TEST_F(PartialRedraw, AnOutputKeepingBothPhasesStepsTheBlinkWithoutThePicture) {
+  std::vector<PixelRect> blinking;
+  for (int row = 0; row < host::TextRows; ++row)
+    if (const PixelRect a = host::BlinkingArea(row); !a.Empty()) blinking.push_back(a);
+  host::ShownPicture shown;
+  unsigned now = 10;
+  EXPECT_FALSE(host::StepBlinkAlone(shown, now)) << "nothing shown yet";
+  EXPECT_TRUE(host::UpdateShown(shown, now).All);
+  EXPECT_FALSE(host::StepBlinkAlone(shown, now + 100)) << "within the step";
+  for (int step = 0; step < 2; ++step) {  // each phase drawn once, here
+    now += 267;
+    EXPECT_FALSE(host::StepBlinkAlone(shown, now)) << "step " << step << ": a phase not kept yet";
+    EXPECT_EQ(host::UpdateShown(shown, now).Areas.size(), blinking.size());
+    EXPECT_TRUE(shown.Rgb == Whole(now)) << "step " << step;
+  }
+  const std::vector<uint32_t> before = shown.Rgb;
+  now += 267;
+  ASSERT_TRUE(host::StepBlinkAlone(shown, now));
+  EXPECT_FALSE(host::PictureChanged(shown, now)) << "the step is noted as shown";
+  EXPECT_TRUE(shown.Rgb == before) << "the picture is left in the other phase";
+  ASSERT_FALSE(before == Whole(now));
+  host::CatchUpBlinks(shown);
+  EXPECT_TRUE(shown.Rgb == Whole(now));
+
+  // Left behind again, then text changes elsewhere within the step: only
+  // its row is found changed, so the comparison began from the screen.
+  now += 267;
+  ASSERT_TRUE(host::StepBlinkAlone(shown, now));
+  Write(12, 10, "changed", 14, false);
+  EXPECT_FALSE(host::StepBlinkAlone(shown, now + 267)) << "not the blink alone";
+  const host::ShownChange change = host::UpdateShown(shown, now);
+  ASSERT_EQ(change.Areas.size(), 1u);
+  const int row12 = blinking[0].Y + 8 * 16;  // text row 4's top, and 8 rows below
+  EXPECT_TRUE(change.Areas[0].Y >= row12 && change.Areas[0].Y + change.Areas[0].H <= row12 + 16)
+      << "text row 12 alone, not " << change.Areas[0].Y << " + " << change.Areas[0].H;
+  EXPECT_TRUE(shown.Rgb == Whole(now));
+  host::Video().GraphicsMode = true;
+  ++host::Video().Version;
+  host::UpdateShown(shown, now);
+  EXPECT_FALSE(host::StepBlinkAlone(shown, now + 267)) << "graphics do not blink";
+}
+
 }  // namespace

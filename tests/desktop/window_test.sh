@@ -276,11 +276,12 @@ echo "clicks with a resize: $landed of 20 on the point under them"
 [ "$landed" = 20 ] || fail "clicks with a resize landed elsewhere"
 
 # The game never saw those keys: the closing screen, which any key ends,
-# stays after Quit and Yes.
-sleep 0.5
+# stays after Quit and Yes. Each answer waits for its screen: a loaded
+# machine may be slow to put it up, and a press made before is no answer.
 click_at 520 155
-sleep 0.5
+wait_for_colour 65 205 "$blue" "the Exit to DOS? box"
 click_at 140 270
+wait_for_colour 18 240 "#000000" "the closing screen"
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "the closing screen ended at once: a fullscreen key reached the game"
 shot

@@ -142,13 +142,49 @@ bool PictureChanged(const ShownPicture& shown, uint32_t now) {
   return shown.All || v.Version != shown.Version || blinkMoved;
 }
 
+void CatchUpBlinks(ShownPicture& shown) {
+  if (shown.RgbBlinkStep % 2 == shown.BlinkStep % 2) return;
+  const auto phase = static_cast<size_t>(shown.BlinkStep % 2);
+  for (const BlinkCopy& blink : shown.Blinks) {
+    const PixelRect& a = blink.Area;
+    const std::vector<uint32_t>& copy = blink.Phase[phase];
+    for (int y = 0; y < a.H; ++y)
+      std::copy_n(copy.data() + y * a.W, a.W, shown.Rgb.data() + (a.Y + y) * ScreenWidth + a.X);
+  }
+  shown.RgbBlinkStep = shown.BlinkStep;
+}
+
+namespace {
+
+// Both phases of every blinking area are kept, for the text shown.
+bool BothPhasesKept(const ShownPicture& shown) {
+  if (!shown.BlinksKnown || shown.BlinksOf != shown.Version) return false;
+  for (const BlinkCopy& blink : shown.Blinks)
+    if (blink.Phase[0].empty() || blink.Phase[1].empty()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool StepBlinkAlone(ShownPicture& shown, uint32_t now) {
+  const VideoMemory& v = Video();
+  const int64_t step = BlinkStep(int64_t{now} * 1000);
+  if (shown.All || v.GraphicsMode || v.Version != shown.Version || step == shown.BlinkStep || !BothPhasesKept(shown))
+    return false;
+  shown.BlinkStep = step;
+  return true;
+}
+
 ShownChange UpdateShown(ShownPicture& shown, uint32_t now) {
   ShownChange change;
   if (!PictureChanged(shown, now)) return change;
   const VideoMemory& v = Video();
   change.BlinkOnly = !v.GraphicsMode && v.Version == shown.Version && !shown.All;
+  const int64_t step = BlinkStep(int64_t{now} * 1000);
+  if (!shown.All) CatchUpBlinks(shown);
   shown.Version = v.Version;
-  shown.BlinkStep = BlinkStep(int64_t{now} * 1000);
+  shown.BlinkStep = step;
+  shown.RgbBlinkStep = step;
   if (shown.All) {
     RenderPicture(shown.Rgb.data(), now);
     change.Areas.push_back({0, 0, ScreenWidth, ScreenHeight});

@@ -50,6 +50,9 @@ struct ShownPicture {
   std::vector<BlinkCopy> Blinks;  // of the text at BlinksOf, when BlinksKnown
   unsigned BlinksOf = 0;
   bool BlinksKnown = false;
+  // The step whose phase Rgb's blinking cells hold. It lags BlinkStep while
+  // an output that keeps both phases itself steps the blink without them.
+  int64_t RgbBlinkStep = 0;
 };
 
 // The output a host shows: 0xRRGGBB pixels, Pitch of them a row, with the
@@ -74,6 +77,16 @@ struct ShownChange {
   bool BlinkOnly = false;
 };
 ShownChange UpdateShown(ShownPicture& shown, uint32_t now);
+
+// For an output that keeps both phases of every blinking area itself: when
+// the blink step alone moved and both phases are kept here too (as
+// CatchUpBlinks needs them), notes the step shown and leaves Rgb behind.
+// False, with nothing done, otherwise.
+bool StepBlinkAlone(ShownPicture& shown, uint32_t now);
+
+// Rgb's blinking cells brought to the phase shown, where they lag; for
+// whoever reads Rgb between steps. UpdateShown does it first.
+void CatchUpBlinks(ShownPicture& shown);
 
 // Brings `shown` up to video memory at `now` (UpdateShown) and scales
 // what changed onto the output. Gives the output's rectangles that were

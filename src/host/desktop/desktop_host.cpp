@@ -112,6 +112,7 @@ void TraceShownFrame() {
   static bool first = true;
   if (first) Trace("first-present");
   first = false;
+  CatchUpBlinks(win.picture);
   const auto lit = [](uint32_t c) { return (c & 0xFFFFFF) != 0; };
   const std::vector<uint32_t>& rgb = win.picture.Rgb;
   if (!tracedPicture && std::any_of(rgb.begin(), rgb.end(), lit)) {
@@ -342,6 +343,16 @@ void FrameShown(bool all, int winW, int winH) {
   if (tracing) TraceShownFrame();
 }
 
+// A blink step alone on X11, when the server keeps both phases: a copy
+// request an area, nothing drawn or compared here. False when it is not
+// such a step.
+bool ShowBlinkStepXlib() {
+  if (!XlibKeepsBlinkPhases(win.picture, win.fit) || !StepBlinkAlone(win.picture, Millis())) return false;
+  ShowXlibBlinkStep(win.picture, win.fit);
+  if (tracing) TraceShownFrame();
+  return true;
+}
+
 // ShowFrame on X11: scaled from the picture kept and sent with Xlib. X11
 // has no high-DPI scaling, so the window's points are its pixels.
 void ShowFrameXlib() {
@@ -354,6 +365,7 @@ void ShowFrameXlib() {
     win.outH = h;
     win.fit = FitPicture(w, h);
   }
+  if (!all && ShowBlinkStepXlib()) return;
   const ShownChange change = UpdateShown(win.picture, Millis());
   if (change.Areas.empty()) return;
   ShowXlibChange(win.picture, change, win.fit, w, h);
@@ -633,33 +645,42 @@ bool BlinkingShown() {
 
 // A poll's rest: one sleep, until an event arrives or the clock is due for
 // something; never early, so that it costs one wake-up. False when it is
-// sure that no event came meanwhile.
+// sure that no event came meanwhile. On X11 a blink step that falls due
+// while nothing else does is shown from here when the server keeps both
+// phases: two copy requests, without a pass through the game's loop, which
+// costs a sleeping program more than the step itself.
 bool Rest() {
   const int64_t now = MicrosNow();
-  int64_t until = now + IdleWakeUs;
+  const int64_t idleUntil = now + IdleWakeUs;
+  int64_t until = INT64_MAX;  // what must not wait for a blink step
   if (pointer.Down[0]) until = lastPollEndUs + PollGapUs;  // a held press repeats by the clock
-  if (BlinkingShown()) {
-    until = std::min(until, NextBlinkStepUs(now) + 2000);  // a little late rather than twice
-  }
   if (audioDevice != 0 && toneHz.load() == 0) {
     if (now >= toneOffUs + AudioIdleUs) CloseAudio();
     else until = std::min(until, toneOffUs + AudioIdleUs);
   }
-  if (until <= now) return true;
-  if (!win.window) {  // nothing to wake on yet
-    std::this_thread::sleep_for(std::chrono::microseconds(std::min(until - now, PollGapUs)));
-    return true;
+  for (bool first = true;; first = false) {
+    const int64_t t = MicrosNow();
+    const int64_t blink = BlinkingShown() ? NextBlinkStepUs(t) + 2000 : INT64_MAX;  // a little late rather than twice
+    const int64_t wake = std::min({until, blink, blink == INT64_MAX ? idleUntil : INT64_MAX});
+    if (wake <= t) return true;
+    if (!win.window) {  // nothing to wake on yet
+      std::this_thread::sleep_for(std::chrono::microseconds(std::min(wake - t, PollGapUs)));
+      return true;
+    }
+    const int ms = static_cast<int>((wake - t + 999) / 1000);
+    if (!win.xlib) {
+      SDL_WaitEventTimeout(nullptr, ms);
+      return true;
+    }
+    // SDL's own wait pumps its events on the way in and out; here only the
+    // connection is watched, and it is read only when it has something.
+    // Nothing else puts events in SDL's queue while nobody pumps it but
+    // SDL's own threads, which the game's loop hears within a second.
+    if ((first && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) || WaitForXlibInput(ms)) return true;
+    lastLookUs = MicrosNow();
+    // The game's loop still comes round once in a while, after a step.
+    if (blink >= until || lastLookUs >= idleUntil || !ShowBlinkStepXlib()) return false;
   }
-  const int ms = static_cast<int>((until - now + 999) / 1000);
-  if (!win.xlib) {
-    SDL_WaitEventTimeout(nullptr, ms);
-    return true;
-  }
-  // SDL's own wait pumps its events on the way in and out; here only the
-  // connection is watched, and it is read only when it has something.
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || WaitForXlibInput(ms)) return true;
-  lastLookUs = MicrosNow();
-  return false;
 }
 
 Answer Now() { return Answer{pointer, keyWaiting}; }

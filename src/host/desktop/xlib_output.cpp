@@ -14,6 +14,12 @@
 
 #include "host/host.h"
 
+// _XSend, for a flush that reads nothing; after the C++ headers, whose
+// min and max it would take for its macros.
+#include <X11/Xlibint.h>
+#undef min
+#undef max
+
 namespace host {
 namespace {
 
@@ -111,9 +117,14 @@ void PutScaled(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, 
   }
 }
 
-// XFlush also reads the connection, twice: only when something is unsent.
+// Sends what Xlib holds, only when something is unsent, without reading
+// the connection: XFlush reads it too, twice while a request of SDL's is
+// not yet known done (nothing comes from the server at the closing screen
+// to tell it), and a waiting game polls the connection anyway.
 void Flush() {
-  XFlush(xo.display);
+  LockDisplay(xo.display);
+  _XSend(xo.display, nullptr, 0);
+  UnlockDisplay(xo.display);
   xo.flushedBefore = XNextRequest(xo.display);
 }
 
@@ -122,21 +133,29 @@ void DropBlinks() {
   xo.blinks.clear();
 }
 
+const BlinkShot* KeptBlink(const PixelRect& out, int phase) {
+  for (const BlinkShot& b : xo.blinks)
+    if (b.Phase == phase && SameRect(b.Out, out)) return &b;
+  return nullptr;
+}
+
+void CopyBlink(const BlinkShot& shot) {
+  XCopyArea(xo.display, shot.Map, xo.window, xo.gc, 0, 0, static_cast<unsigned>(shot.Out.W),
+            static_cast<unsigned>(shot.Out.H), shot.Out.X, shot.Out.Y);
+}
+
 // A blink step: each phase of an area is sent once into a pixmap of the
 // server's and copied from there at every later step.
 void ShowBlink(const uint32_t* rgb, const PixelRect& fit, const PixelRect& out, int phase) {
-  for (const BlinkShot& b : xo.blinks)
-    if (b.Phase == phase && SameRect(b.Out, out)) {
-      XCopyArea(xo.display, b.Map, xo.window, xo.gc, 0, 0, static_cast<unsigned>(out.W),
-                static_cast<unsigned>(out.H), out.X, out.Y);
-      return;
-    }
+  if (const BlinkShot* kept = KeptBlink(out, phase)) {
+    CopyBlink(*kept);
+    return;
+  }
   const Pixmap map = XCreatePixmap(xo.display, xo.window, static_cast<unsigned>(out.W), static_cast<unsigned>(out.H),
                                    static_cast<unsigned>(xo.depth));
   PutScaled(rgb, fit, out, map, 0, 0);
-  XCopyArea(xo.display, map, xo.window, xo.gc, 0, 0, static_cast<unsigned>(out.W), static_cast<unsigned>(out.H),
-            out.X, out.Y);
   xo.blinks.push_back({out, phase, map});
+  CopyBlink(xo.blinks.back());
 }
 
 }  // namespace
@@ -198,6 +217,22 @@ void ShowXlibChange(const ShownPicture& shown, const ShownChange& change, const 
     else if (OneColourArea(shown.Rgb.data(), fit, area)) Fill(xo.window, shown.Rgb[area.Y * ScreenWidth + area.X], out.X, out.Y, out.W, out.H);
     else PutScaled(shown.Rgb.data(), fit, out, xo.window, out.X, out.Y);
   }
+  Flush();
+}
+
+bool XlibKeepsBlinkPhases(const ShownPicture& shown, const PixelRect& fit) {
+  if (!xo.gc || shown.Version != xo.blinkVersion || !SameRect(fit, xo.blinkFit)) return false;
+  for (const BlinkCopy& blink : shown.Blinks) {
+    const PixelRect out = OutputArea(fit, blink.Area);
+    if (!KeptBlink(out, 0) || !KeptBlink(out, 1)) return false;
+  }
+  return true;
+}
+
+void ShowXlibBlinkStep(const ShownPicture& shown, const PixelRect& fit) {
+  const int phase = static_cast<int>(shown.BlinkStep % 2);
+  for (const BlinkCopy& blink : shown.Blinks)
+    if (const BlinkShot* kept = KeptBlink(OutputArea(fit, blink.Area), phase)) CopyBlink(*kept);
   Flush();
 }
 

@@ -26,6 +26,13 @@ void CloseXlibOutput();
 // window of w x h pixels. Sends without waiting.
 void ShowXlibChange(const ShownPicture& shown, const ShownChange& change, const PixelRect& fit, int w, int h);
 
+// Whether the window's server keeps both phases of every blinking area of
+// `shown` at `fit`, so that a blink step needs nothing of the picture; then
+// ShowXlibBlinkStep shows the phase of shown's BlinkStep (StepBlinkAlone)
+// with a copy request an area.
+bool XlibKeepsBlinkPhases(const ShownPicture& shown, const PixelRect& fit);
+void ShowXlibBlinkStep(const ShownPicture& shown, const PixelRect& fit);
+
 // Sleeps until the display connection has something to read, or for
 // timeoutMs at most; the events are left for SDL to read. False when the
 // time ran out with nothing come.

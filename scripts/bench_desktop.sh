@@ -430,3 +430,75 @@ if floor and games:
                       "%s / %s %%" % (g["cpu-c"], blink.get("cpu-c", "-")),
                       "%s / %s /s" % (g["wk-c"], blink.get("wk-c", "-"))))
 EOF
+
+# The closing screens side by side: every program and the blinking floor
+# at once, each on a display of its own, measured over the same spans of
+# time, so that the machine's own unrest (other work, the host of a virtual
+# machine) falls on all of them alike. Their turns above differ by more
+# than a closing screen's step costs.
+side_pids=()
+side_servers=()
+side_cleanup() {
+  for pid in "${side_pids[@]}" "${side_servers[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  cleanup
+}
+trap side_cleanup EXIT
+side_display() {  # a fresh Xvfb; its number in $side_number
+  : >"$work/side_display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/side_display" 2>/dev/null &
+  side_servers+=($!)
+  for _ in $(seq 200); do grep -q '^[0-9]' "$work/side_display" && break; sleep 0.05; done
+  side_number=$(head -1 "$work/side_display")
+  [ -n "$side_number" ] || fail "no display for the side-by-side closing screens"
+  for _ in $(seq 200); do DISPLAY=:$side_number xprop -root >/dev/null 2>&1 && return; sleep 0.05; done
+  fail "display :$side_number never answered"
+}
+side_labels=()
+for i in "${!programs[@]}"; do
+  side_display
+  QUORVEL_TRACE= DISPLAY=:$side_number "${programs[$i]}" >/dev/null 2>&1 &
+  side_pids+=($!)
+  wid=$(DISPLAY=:$side_number timeout 20 xdotool search --sync --onlyvisible --name '^VGA-Quorvel$' 2>/dev/null | head -1)
+  [ -n "$wid" ] || fail "${labels[$i]}: no window for the side-by-side closing screen"
+  sleep 1
+  for point in "420 390" "320 450" "520 155" "140 270"; do  # No, Done, Quit, Yes
+    read -r x y <<<"$point"
+    DISPLAY=:$side_number xdotool mousemove --window "$wid" $((x * 2 + 1)) $((y * 2 + 1)) click 1
+    sleep 0.7
+  done
+  side_labels+=("${labels[$i]}")
+done
+side_display
+DISPLAY=:$side_number "$blink_floor" &
+side_pids+=($!)
+side_labels+=(x11-blink)
+sleep 2
+cpu_ns() {
+  local ns=0 t v
+  for t in /proc/"$1"/task/*; do v=$(awk '{ print $1 }' "$t/schedstat" 2>/dev/null) && ns=$((ns + v)); done
+  echo "$ns"
+}
+: >"$work/side"
+for _ in $(seq "$runs"); do
+  before=()
+  for pid in "${side_pids[@]}"; do before+=("$(cpu_ns "$pid")"); done
+  sleep "$secs"
+  line=
+  for j in "${!side_pids[@]}"; do
+    kill -0 "${side_pids[$j]}" 2>/dev/null || fail "${side_labels[$j]} ended at its closing screen"
+    line+=" $(awk -v a="${before[$j]}" -v b="$(cpu_ns "${side_pids[$j]}")" -v s="$secs" \
+      'BEGIN { printf "%.4f", 100 * (b - a) / (s * 1e9) }')"
+  done
+  echo "$line" >>"$work/side"
+done
+echo
+echo "the closing screens side by side (CPU, % of one core, over $runs spans of $secs s at once):"
+python3 - "$work/side" "${side_labels[@]}" <<'PY'
+import statistics, sys
+rows = [[float(v) for v in line.split()] for line in open(sys.argv[1])]
+for i, name in enumerate(sys.argv[2:]):
+    cpu = [r[i] for r in rows]
+    ratio = statistics.median(r[i] / r[-1] for r in rows if r[-1] > 0)
+    print("%-9s median %.4f %%   spans %s   against x11-blink %.2fx" %
+          (name, statistics.median(cpu), " ".join("%.4f" % v for v in cpu), ratio))
+PY

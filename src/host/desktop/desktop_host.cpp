@@ -112,14 +112,16 @@ void TraceShownFrame() {
   static bool first = true;
   if (first) Trace("first-present");
   first = false;
-  CatchUpBlinks(win.picture);
+  const bool afterPress = tracePressUs >= 0 && MicrosNow() - tracePressUs < 2000000;
+  if (tracedPicture && !afterPress) return;
+  CatchUpBlinks(win.picture);  // the picture as the screen shows it
   const auto lit = [](uint32_t c) { return (c & 0xFFFFFF) != 0; };
   const std::vector<uint32_t>& rgb = win.picture.Rgb;
   if (!tracedPicture && std::any_of(rgb.begin(), rgb.end(), lit)) {
     tracedPicture = true;
     Trace("first-picture");
   }
-  if (tracePressUs >= 0 && MicrosNow() - tracePressUs < 2000000) {
+  if (afterPress) {
     char colour[24];
     const uint32_t c = rgb[tracePressY * ScreenWidth + tracePressX] & 0xFFFFFF;
     std::snprintf(colour, sizeof colour, " colour=#%06X", static_cast<unsigned>(c));

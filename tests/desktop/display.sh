@@ -15,6 +15,9 @@
 #   wait_for_colour X Y COLOUR WHAT
 #                          screenshots until picture point (X, Y) shows
 #                          COLOUR; fails after some 10 s, naming WHAT
+#   answer_no_and_setup [POINT ...]
+#                          No to the question, the points pressed in Setup
+#                          and Done, each once its screen is up
 #   play_the_tunes         No to the question, Music in Setup, Done, and
 #                          wait for the start and ready tunes to end
 #   start_tune_timing OUT  from the game's trace: the start tune's length
@@ -153,13 +156,25 @@ wait_for_colour() {
   fail "no $4: ($1, $2) is ${got:-?}, not $3"
 }
 
+# No to the opening question, and once Setup is up a press on each place
+# given (x and y in one word each: "235 375"), then Done. Each screen is
+# waited for: a loaded machine may be slow to put it up, and a press made
+# before it is up answers nothing.
+answer_no_and_setup() {
+  wait_for_colour 150 400 '#5555FF' "the question about instructions"
+  click_at 420 390  # No
+  wait_for_colour 60 450 '#AAAAAA' "the Setup dialog"
+  local point
+  for point in "$@"; do
+    # shellcheck disable=SC2086
+    click_at $point
+  done
+  click_at 320 450  # Done
+}
+
 play_the_tunes() {
-  sleep 1.5           # the title screen's example game
-  click_at 420 390    # "Do you want instructions?" No
-  sleep 0.5
-  click_at 235 375    # Sound: Beeps -> Music
-  sleep 0.3
-  click_at 320 450    # Done: the start tune, the opening, the ready tune
+  # Sound: Beeps -> Music; Done: the start tune, the opening, the ready tune.
+  answer_no_and_setup "235 375"
   # Both tunes end with the tone off.
   for _ in $(seq 1800); do
     [ "$(grep -c 'quorvel-trace tone-off' "$work/game.out")" -ge 2 ] && return

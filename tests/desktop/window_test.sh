@@ -75,11 +75,7 @@ checks="
 
 # A run starts with the question about instructions and the Setup dialog:
 # answer them as a player does, No and then Done.
-sleep 1
-click_at 420 390
-sleep 0.5
-click_at 320 450
-sleep 0.5
+answer_no_and_setup
 
 # The game draws its screen after the window appears; give it time.
 picture_ok=false

@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
@@ -50,6 +51,7 @@
 #include "game/click.h"
 #include "game/program.h"
 #include "game/turns.h"
+#include "ai/expert.h"
 #include "host/host.h"
 #include "host/store.h"
 #include "options/stored_settings.h"
@@ -586,6 +588,10 @@ int main(int argc, char** argv) {
     }
     ++i;
   }
+  // Expert's moves keep to their node budget alone: the milliseconds that
+  // stop a slow machine's search would make a run depend on the machine's
+  // speed, and a failing seed would not replay as it failed.
+  ExpertLimits.Millis = std::numeric_limits<int>::max();
   for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnCrash);
   std::thread(Watchdog).detach();
   for (long k = 0; k < runs; ++k) {

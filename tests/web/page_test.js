@@ -233,7 +233,7 @@ async function checkPlacement(page, w, ratio) {
   const vp = page.viewportSize();
   const want = ruleFit(Math.floor(vp.width * ratio), Math.floor(vp.height * ratio));
   const box = await w.box();
-  const [width, height, shown] = await page.locator('canvas').evaluate((c) => [c.width, c.height, c.toDataURL()]);
+  const [width, height] = await page.locator('canvas').evaluate((c) => [c.width, c.height]);
   const about = (got, exact, what) => assert.ok(Math.abs(got - exact) < 1 + 1e-6, `${what} ${got}, the rule ${exact}`);
   about(width, want.w, 'canvas width');
   about(height, want.h, 'canvas height');
@@ -242,13 +242,23 @@ async function checkPlacement(page, w, ratio) {
   for (const [got, exact, what] of [[box.w, width, 'width'], [box.h, height, 'height'],
     [box.x, Math.round(box.x), 'left edge'], [box.y, Math.round(box.y), 'top edge']])
     assert.ok(Math.abs(got - exact) < 0.05, `the box's ${what} is ${got} device pixels, not ${exact}`);
-  const canvas = decodePng(Buffer.from(shown.split(',')[1], 'base64'));
-  const screen = decodePng(await page.screenshot());
+  // The canvas and the screenshot are read one after the other: a frame
+  // the game draws between them (a touch that answered a question) makes
+  // them differ once, so they are read again; a picture shown resampled
+  // differs every time.
   const ox = Math.round(box.x), oy = Math.round(box.y);
   let differ = 0;
-  for (let y = 0; y < height; ++y)
-    for (let x = 0; x < width; ++x) if (canvas.rgb(x, y) !== screen.rgb(ox + x, oy + y)) ++differ;
-  assert.strictEqual(differ, 0, `${differ} of the canvas's ${width * height} pixels shown otherwise`);
+  for (let attempt = 0; attempt < 20; ++attempt) {
+    const shown = await page.locator('canvas').evaluate((c) => c.toDataURL());
+    const canvas = decodePng(Buffer.from(shown.split(',')[1], 'base64'));
+    const screen = decodePng(await page.screenshot());
+    differ = 0;
+    for (let y = 0; y < height; ++y)
+      for (let x = 0; x < width; ++x) if (canvas.rgb(x, y) !== screen.rgb(ox + x, oy + y)) ++differ;
+    if (differ === 0) break;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.strictEqual(differ, 0, `${differ} of the canvas's ${width * height} pixels shown otherwise, each time`);
   // Nothing of the page over the picture: the manual's link and the mute
   // note are in a bar.
   const link = page.locator('#bar');

@@ -1,6 +1,7 @@
 // A request the X server refuses while the program runs: a client message
 // sent to a window that is already gone, as when the window manager and
-// the program close a window at once. The program must go on.
+// the program close a window at once. The program must go on, and end with
+// code 0 when the refusal comes only as SDL closes its display.
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -9,6 +10,7 @@
 #include "host/desktop/display_loss.h"
 
 int main() {
+  host::TakeDisplayErrorsFromTheStart();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "no video: %s\n", SDL_GetError());
     return 2;
@@ -31,6 +33,9 @@ int main() {
   XSendEvent(display, gone, False, NoEventMask, &event);
   XSync(display, False);
   std::puts("went on");
+  std::fflush(stdout);
+  // Refused again, heard only as SDL's end closes the display.
+  XSendEvent(display, gone, False, NoEventMask, &event);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

@@ -1,6 +1,7 @@
 #!/bin/bash
 # A request the display refuses does not end the program: it says so once
-# on stderr and goes on (Xlib's own handler would exit with code 1).
+# on stderr and goes on (Xlib's own handler would exit with code 1), also
+# when the refusal comes only as SDL closes its display at the end.
 #
 #   bash protocol_error_test.sh HELPER TMPDIR
 set -u

@@ -730,6 +730,7 @@ bool SdlSurfaceAsked() {
 // its surface did not.
 bool OpenWindow(std::string& reason, bool& noSurface) {
   noSurface = false;
+  TakeDisplayErrorsFromTheStart();
   if (const QuietStart quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     reason = SDL_GetError();
     return false;

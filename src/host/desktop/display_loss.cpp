@@ -37,13 +37,9 @@ int OnProtocolError(Display*, XErrorEvent* error) {
   return 0;
 }
 
-}  // namespace
-
-void EndProgramIfDisplayLost(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  // SDL links Xlib or loads it itself; either way it is here already.
+// On the Xlib that SDL uses: it links Xlib or loads it itself, and the
+// window's output links it too.
+void SetHandlers() {
   void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (!xlib) return;
   using SetHandler = XIOErrorHandler (*)(XIOErrorHandler);
@@ -52,6 +48,17 @@ void EndProgramIfDisplayLost(SDL_Window* window) {
   using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
   if (const auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler")))
     setHandler(OnProtocolError);
+}
+
+}  // namespace
+
+void TakeDisplayErrorsFromTheStart() { SetHandlers(); }
+
+void EndProgramIfDisplayLost(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  SetHandlers();
 }
 
 }  // namespace host

@@ -12,4 +12,10 @@ namespace host {
 // once on stderr and the program goes on.
 void EndProgramIfDisplayLost(SDL_Window* window);
 
+// The same, before SDL's video starts: SDL keeps the handlers it finds and
+// puts them back as it ends, while the server still answers its last
+// requests (which a window already gone refuses), so those must be these
+// too and not Xlib's own, which exits with code 1.
+void TakeDisplayErrorsFromTheStart();
+
 }  // namespace host

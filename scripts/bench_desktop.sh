@@ -32,12 +32,11 @@ tmp=${TMPDIR:-/tmp}
 source "$root/tests/desktop/display.sh"
 base_pid=
 floor_pid=
-blink_pid=
 watch_pid=
 
 # The baselines' windows go too, and the reports go to stderr.
 cleanup() {
-  for pid in $game_pid $base_pid $floor_pid $blink_pid $watch_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+  for pid in $game_pid $base_pid $floor_pid $watch_pid; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -303,17 +302,23 @@ idle_figures() {
   echo "$w $(status_of "$1" Threads) $(status_of "$1" VmHWM)"
 }
 
-baseline_run() {
-  "$baseline" &
+# A waiting baseline (PROGRAM, its window's TITLE, WHAT it is in a failure):
+# started, measured by idle_figures into the caller's $figures, ended.
+baseline_figures() {
+  "$1" &
   base_pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name '^busy-poll-baseline$' >/dev/null 2>&1 ||
-    fail "the baseline window did not appear"
-  local figures c r threads hwm
-  figures=$(idle_figures "$base_pid") || fail "the baseline ended early"
-  read -r c r threads hwm <<<"$figures"
+  timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null 2>&1 ||
+    fail "the window of $3 did not appear"
+  figures=$(idle_figures "$base_pid") || fail "$3 ended early"
   kill "$base_pid"
   wait "$base_pid" 2>/dev/null
   base_pid=
+}
+
+baseline_run() {
+  local figures c r threads hwm
+  baseline_figures "$baseline" busy-poll-baseline "the baseline"
+  read -r c r threads hwm <<<"$figures"
   row busy-poll "$c" - - - - "$r" - - - - "$threads" - "$(mib "$hwm")" - - - - - - - | tee -a "$work/rows"
 }
 
@@ -349,16 +354,9 @@ floor_run() {
 
 # The blinking floor's wait, in the columns c.
 blink_floor_run() {
-  "$blink_floor" &
-  blink_pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name '^x11-blink-floor$' >/dev/null 2>&1 ||
-    fail "the blinking floor's window did not appear"
   local figures c r threads hwm
-  figures=$(idle_figures "$blink_pid") || fail "the blinking floor ended early"
+  baseline_figures "$blink_floor" x11-blink-floor "the blinking floor"
   read -r c r threads hwm <<<"$figures"
-  kill "$blink_pid"
-  wait "$blink_pid" 2>/dev/null
-  blink_pid=
   row x11-blink - - - - "$c" - - - - "$r" "$threads" - "$(mib "$hwm")" - - - - - - - | tee -a "$work/rows"
 }
 
